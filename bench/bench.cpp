@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <cstring>
 #include <functional>
 #include <sstream>
@@ -59,12 +60,33 @@ void measure(benchmark::State& state, int bytes, double limit, const Work& work)
     time_batch([&] { memcpy(to.data, from.data, bytes); }, copy_times);
   }
   while (state.KeepRunning()) state.SetIterationTime(median(work_times));
-  const double copies = median(work_times) / median(copy_times);
-  state.counters["copies"] = copies;
-  if (limit == kNoLimit) return;
+  state.counters["copies"] = median(work_times) / median(copy_times);
   state.counters["limit"] = limit;
-  if (copies > limit) state.SetLabel("OVER");
 }
+
+// One line for each case.
+class Table : public benchmark::ConsoleReporter {
+ public:
+  Table() : ConsoleReporter(OO_None) {}
+
+ private:
+  void PrintHeader(const Run& /*run*/) override {
+    printf("%-48s %8s %8s %6s\n", "case", "us", "copies", "limit");
+  }
+
+  void PrintRunData(const Run& run) override {
+    printf("%-48s", run.run_name.function_name.c_str());
+    if (run.counters.empty()) {
+      printf(" refused\n");
+      return;
+    }
+    const double copies = run.counters.at("copies");
+    const double limit = run.counters.at("limit");
+    printf(" %8.0f %8.2f", run.GetAdjustedRealTime(), copies);
+    if (limit != kNoLimit) printf(" %6.1f%s", limit, copies > limit ? "  OVER" : "");
+    printf("\n");
+  }
+};
 
 void add(const std::string& name, const std::function<void(benchmark::State&)>& body) {
   benchmark::RegisterBenchmark(name.c_str(), body)
@@ -307,6 +329,7 @@ int main(int argc, char** argv) {
 
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
+  Table table;
+  benchmark::RunSpecifiedBenchmarks(&table);
   return 0;
 }
