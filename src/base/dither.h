@@ -18,6 +18,8 @@ namespace pelix {
 // carries in one addition.
 class DitherChain {
  public:
+  explicit DitherChain(bool raised) : raised_(raised ? 1 : 0) {}
+
   // Takes, as masks, the outcomes of eight steps had each been raised and had each been lowered.
   // Gives the outcome of the step before each: whether it is in fact raised.
   I16x8 resolve(I16x8 if_raised, I16x8 if_lowered) {
@@ -32,8 +34,6 @@ class DitherChain {
     constexpr U16x8 kBit = {1, 2, 4, 8, 16, 32, 64, 128};
     return (splat(int(carries ^ kOdd)) & kBit) == kBit;
   }
-
-  explicit DitherChain(bool raised) : raised_(raised ? 1 : 0) {}
 
  private:
   unsigned raised_;

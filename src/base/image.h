@@ -1,4 +1,4 @@
-// Reading a descriptor: its planes, and which of them a format has.
+// The descriptor: its planes, and which of them a format has.
 #pragma once
 
 #include "base/plane.h"
@@ -13,6 +13,13 @@ static_assert(sizeof(void*) != 4 ||
 
 inline Plane plane_of(const pelix_img& img, int i) { return {img.plane[i], img.stride[i]}; }
 inline Size size_of(const pelix_img& img, int i) { return {img.width[i], img.height[i]}; }
+
+inline void describe_plane(pelix_img& img, int i, Plane plane, Size size) {
+  img.width[i] = size.width;
+  img.height[i] = size.height;
+  img.stride[i] = int32_t(plane.stride);
+  img.plane[i] = plane.data;
+}
 
 constexpr bool is_rot_code(int rot) { return rot >= pelix_rot_none && rot <= pelix_rot_vert; }
 constexpr bool is_quarter_turn(int rot) { return rot == pelix_rot_90l || rot == pelix_rot_90r; }

@@ -72,13 +72,13 @@ struct Rgb16 {
 constexpr int place_by_parity(int i) { return i / 2 + i % 2 * 8; }
 
 // Pixels of 3 or 4 bytes, with R, G and B at the given places. A fourth byte is alpha.
-template <int Bytes, int R, int G, int B>
+template <int Unit, int R, int G, int B>
 struct RgbBytes {
-  static constexpr int kBytes = Bytes;
+  static constexpr int kBytes = Unit;
 
   [[gnu::always_inline]] static RgbPairs16 read(const uint8_t* p, int n) {
     Run<4> fours;
-    if constexpr (Bytes == 4) {
+    if constexpr (Unit == 4) {
       fours = load_run<4>(p, 4 * n);
     } else {
       const Run<3> run = load_run<3>(p, 3 * n);
@@ -88,10 +88,10 @@ struct RgbBytes {
     return {to_pairs(fours[0], fours[1]), to_pairs(fours[2], fours[3])};
   }
 
-  [[gnu::always_inline]] static Run<Bytes> pack(RgbSums16 sums) {
+  [[gnu::always_inline]] static Run<Unit> pack(RgbSums16 sums) {
     const Channels p = {clamped(sums.even.r, sums.odd.r), clamped(sums.even.g, sums.odd.g),
                         clamped(sums.even.b, sums.odd.b)};
-    if constexpr (Bytes == 4) {
+    if constexpr (Unit == 4) {
       Run<4> channel = {~U8x16{}, ~U8x16{}, ~U8x16{}, ~U8x16{}};
       channel[R] = shuffle(p.r, kInTurn);
       channel[G] = shuffle(p.g, kInTurn);
@@ -102,7 +102,7 @@ struct RgbBytes {
     }
   }
 
-  [[gnu::always_inline]] static Run<4> pack(RgbPairs16 p) requires(Bytes == 4 && R == 0) {
+  [[gnu::always_inline]] static Run<4> pack(RgbPairs16 p) requires(Unit == 4 && R == 0) {
     const auto blue_alpha = [](RgbPairs q) { return join_bytes(odd_bytes(q.gb), splat(255)); };
     return join({p[0].rg, p[1].rg}, {blue_alpha(p[0]), blue_alpha(p[1])});
   }
@@ -121,7 +121,7 @@ struct RgbBytes {
   static RgbPairs to_pairs(U8x16 first, U8x16 second) {
     constexpr U8x16 kOrder = bytes_from([](int i) {
       const int channels[] = {R, G, G, B};
-      return i % 8 / 2 * Bytes + channels[i / 8 * 2 + i % 2];
+      return i % 8 / 2 * Unit + channels[i / 8 * 2 + i % 2];
     });
     const Run<2> halves = interleave<8>(shuffle(first, kOrder), shuffle(second, kOrder));
     return {halves[0], halves[1]};

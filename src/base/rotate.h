@@ -19,7 +19,7 @@ struct SampleVector {
     if constexpr (Unit == 3) {
       // Bytes 0..7 and 4..11, so that nothing beyond the twelve is read.
       constexpr U8x16 kSpread = bytes_from([](int i) { return i / 4 * 3 + i % 4 + i / 8 * 4; });
-      return shuffle(interleave<8>(load(p, 8), load(p + 4, 8))[0], kSpread & 15);
+      return shuffle(interleave<8>(load(p, 8), load(p + 4, 8))[0], kSpread);
     }
     return load(p);
   }

@@ -16,7 +16,7 @@ struct Span {
 
 // Room for a span that cannot be read where it lies.
 struct RowBuffer {
-  static constexpr int kSpanBytes = 4096;
+  static constexpr int kSpanBytes = 3072;
   alignas(16) uint8_t bytes[kSpanBytes + 2 * Tiles64x32::kTile.width];  // tiles are read whole
 };
 

@@ -202,11 +202,8 @@ bool too_small(const pelix_img& img) { return img.width[0] < 8 || img.height[0] 
 pelix_img from_yv12(const pelix_img& yv12) {
   pelix_img img{};
   img.format = pelix_fmt_yuv420;
-  img.width[0] = yv12.width[0];
-  img.height[0] = yv12.height[0];
   for (const auto& [to, from] : {std::pair{0, 0}, {1, 2}, {2, 1}}) {
-    img.plane[to] = yv12.plane[from];
-    img.stride[to] = yv12.stride[from];
+    describe_plane(img, to, plane_of(yv12, from), size_of(yv12, from));
   }
   return img;
 }

@@ -40,10 +40,7 @@ int32_t through_temporary(const pelix_img& src, int64_t pitch, const pelix_img& 
   pelix_img resized{};
   resized.format = src.format;
   resized.rsz_mode = dst.rsz_mode;
-  resized.width[0] = dst.width[0];
-  resized.height[0] = dst.height[0];
-  resized.stride[0] = int32_t(pitch);
-  resized.plane[0] = scratch.data();
+  describe_plane(resized, 0, {scratch.data(), ptrdiff_t(pitch)}, size_of(dst, 0));
   const int32_t status = pelix_rsz(&src, &resized);
   return status != pelix_ok ? status : pelix_csc(&resized, &dst);
 }

@@ -13,10 +13,8 @@ bool is_turn(int rot) { return rot >= pelix_rot_none && rot <= pelix_rot_180; }
 void describe_nv12(pelix_img& img, Size size) {
   img.format = pelix_fmt_nv12;
   for (int i = 0; i < 2; ++i) {
-    img.width[i] = size.width >> i;
-    img.height[i] = img.rows[i] = size.height >> i;
-    img.stride[i] = size.width;
-    img.plane[i] = nullptr;
+    describe_plane(img, i, {nullptr, size.width}, i == 0 ? size : size.halved());
+    img.rows[i] = img.height[i];
   }
 }
 
@@ -29,13 +27,16 @@ bool allocate(pelix_img& img) {
   return true;
 }
 
-// Keeps a pass inside a working frame, whose chroma is rounded down where the caller's may not be.
-pelix_img with_chroma_within(Size chroma, pelix_img img) {
-  for (int i = 1; i < planes_of(img.format).count; ++i) {
-    img.width[i] = std::min(img.width[i], chroma.width);
-    img.height[i] = std::min(img.height[i], chroma.height);
+// The same frame with no more chroma than this. It keeps a pass inside a working frame, whose
+// chroma is rounded down where the caller's may not be.
+pelix_img with_chroma_within(Size chroma, const pelix_img& img) {
+  pelix_img clipped{};
+  clipped.format = img.format;
+  for (int i = 0; i < planes_of(img.format).count; ++i) {
+    const Size size = i == 0 ? size_of(img, 0) : size_of(img, i).clip({0, 0}, chroma);
+    describe_plane(clipped, i, plane_of(img, i), size);
   }
-  return img;
+  return clipped;
 }
 
 // ---- The choice of resizer
@@ -82,12 +83,25 @@ bool resize(const pelix_img& src, const pelix_img& dst) {
 
 // ---- The step
 
-bool resize_and_turn(const pelix_img& src, int rot, pelix_img working, const pelix_img& out) {
-  // Pairs are turned at an even stride, so they are stored at one.
-  working.stride[1] &= ~1;
-  const bool copied = size_of(src, 0) == size_of(working, 0);
-  if (!resize(copied ? with_chroma_within(size_of(working, 1), src) : src, working)) return false;
-  pelix_rot(&working, rot, &out);  // refuses only if the caller has emptied a slot
+bool convert(const pelix_img& in, const pelix_img& working) {
+  // Tiles give their chroma by the luma's size, and so never too much.
+  if (in.format != pelix_fmt_yuv420) return pelix_csc(&in, &working) == pelix_ok;
+  const pelix_img clipped = with_chroma_within(size_of(working, 1), in);
+  return pelix_csc(&clipped, &working) == pelix_ok;
+}
+
+bool resize_and_turn(const pelix_img& src, int rot, const pelix_img& working,
+                     const pelix_img& out) {
+  const Size chroma = size_of(working, 1);
+  pelix_img target = with_chroma_within(chroma, working);
+  target.rsz_mode = working.rsz_mode;
+  target.stride[1] &= ~1;  // pairs are turned at an even stride, so they are stored at one
+
+  // At equal size the resize is a copy, which goes by the source's sizes.
+  const bool copied = size_of(src, 0) == size_of(target, 0);
+  if (!(copied ? resize(with_chroma_within(chroma, src), target) : resize(src, target)))
+    return false;
+  pelix_rot(&target, rot, &out);  // refuses only if the caller has emptied a slot
   return true;
 }
 
@@ -127,10 +141,7 @@ extern "C" int32_t pelix_txc_csc_rsz_rot(const pelix_img* in, const pelix_img* o
     return pelix_err_param;
   }
 
-  if (converts) {
-    const pelix_img clipped = with_chroma_within(size_of(*txc_csc_img, 1), *in);
-    if (pelix_csc(&clipped, txc_csc_img) != pelix_ok) return pelix_err_param;
-  }
+  if (converts && !convert(*in, *txc_csc_img)) return pelix_err_param;
   const pelix_img& nv12 = converts ? *txc_csc_img : *in;
   const bool done = turns ? resize_and_turn(nv12, rot, *txc_rsz_img, *out) : resize(nv12, *out);
   return done ? pelix_ok : pelix_err_param;
