@@ -270,9 +270,9 @@ struct vorn_irsz_ctx {
   int32_t band_bytes;
   int32_t next_row;
   int32_t upsample;    /* 1 when either axis grows */
-  int32_t linebuf_top; /* 1 when next_row also takes its upper tap from linebuf */
+  int32_t linebuf_top; /* 1 when next_row has the same upper tap as the row before it */
   vorn_irsz_kernel_fn kernel;
-  uint8_t* linebuf; /* the pending row's upper tap */
+  uint8_t* linebuf; /* the pending row's upper source row, as far as it is used */
   uint8_t* dst;
 };
 

@@ -52,7 +52,8 @@ void resize_band(vorn_irsz_ctx& ctx, ConstPlane band, Span band_rows, BilinearAx
   ctx.pending = pending ? 1 : 0;
   ctx.next_row = next + ctx.pending;
   ctx.yacc = ctx.next_row * ctx.ystep;
-  ctx.linebuf_top = pending && upper(next + 1) == upper(next) ? 1 : 0;
+  const auto whole = [](int position) { return position >> BilinearAxis::kFractionBits; };
+  ctx.linebuf_top = whole(ctx.yacc) == whole(ctx.yacc - ctx.ystep) ? 1 : 0;
 }
 
 template <class Layout>

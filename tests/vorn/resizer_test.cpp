@@ -118,6 +118,19 @@ TEST(Resizer, SetUp) {
   vorn_irsz_delete(nullptr);
 }
 
+TEST(Resizer, StateAfterTheFirstBand) {
+  const Plane src({4, 16}, 1, Spacing::dense);
+  const Plane dst({4, 64}, 1, Spacing::dense);
+  // By the height that 17 rows become: next_row, pending and linebuf_top.
+  for (const auto& [dst_h, state] : {std::pair{16, Triple{16, 1, 0}}, {64, {61, 1, 1}}}) {
+    const vorn_irsz_param param = {20, 11, 4, 17, 4, 16, 4, dst_h, 4, dst.data};
+    vorn_irsz_ctx* ctx = vorn_irsz_create(&param, nullptr);
+    vorn_irsz(ctx, src.data, 0, 16);
+    EXPECT_EQ((Triple{ctx->next_row, ctx->pending, ctx->linebuf_top}), state) << dst_h;
+    vorn_irsz_delete(ctx);
+  }
+}
+
 TEST(Resizer, CreateChecksModeFormatSizesThenBands) {
   const struct {
     vorn_irsz_param param;
