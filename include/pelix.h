@@ -8,8 +8,8 @@
  *   run on different threads at once.
  * - Source and destination must not overlap, except where a function works in place.
  * - No address, width or stride needs any alignment.
- * - Strides count bytes and are signed: a negative one walks the rows upward. Bytes between rows
- *   are left alone, except by the dithered converters.
+ * - Unless it says otherwise, strides count bytes and are signed (a negative one walks the rows
+ *   upward), and the bytes between rows are left alone.
  * - Entry points check what is listed for them, in the order listed, and write nothing when they
  *   refuse unless it says so. Converters and kernels check nothing; a size below 1 does nothing.
  * - All arithmetic is on integers. Shifts, means and divisions round down. */
@@ -454,7 +454,8 @@ void pelix_dbf8x8_h263_hor(uint8_t* plane, int16_t strength, int32_t stride, int
 void pelix_dbf8x8_h263_ver(uint8_t* plane, int16_t strength, int32_t stride, int32_t width,
                            int32_t height);
 
-/* Fills rows of (dst_stride + 2) / 3 pixels with byte 0 of view_a and bytes 1 and 2 of view_b. */
+/* Fills rows of (dst_stride + 2) / 3 pixels with byte 0 of view_a and bytes 1 and 2 of view_b. So
+ * dst_stride is a positive multiple of 3. */
 void pelix_fpa_frm_pack(const uint8_t* view_a, const uint8_t* view_b, int32_t unused,
                         int32_t height, int32_t src_stride, int32_t dst_stride, uint8_t* dst);
 

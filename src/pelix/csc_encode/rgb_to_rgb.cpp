@@ -9,7 +9,7 @@ namespace {
 template <class From, class To>
 void repack_or_stream(ConstPlane src, Size size, Plane dst) {
   if (!src.aligned() || !dst.aligned() || size.width % 16 != 0) {
-    return repack<From, To>(src, size, dst);
+    return repack<From, To>(src.rounded_to(From::kBytes), size, dst.rounded_to(To::kBytes));
   }
   repack<From, To, Stores::streaming>(src, size, dst);
   finish_streaming();
@@ -23,8 +23,7 @@ void rgb565_to_rgba8888(FrameArrays src, FrameArrays dst) {
 }
 
 void rgba8888_to_rgb565(FrameArrays src, FrameArrays dst) {
-  repack_or_stream<Rgba8888, Rgb565>(src.plane(0).rounded_to(4), src.size(),
-                                     dst.plane(0).rounded_to(2));
+  repack_or_stream<Rgba8888, Rgb565>(src.plane(0), src.size(), dst.plane(0));
 }
 
 void rgb888_to_rgb565(FrameArrays src, FrameArrays dst) {
