@@ -582,8 +582,8 @@ void pelix_txc_rsz_1080p_qhd_chroma(const uint8_t* src, uint8_t* dst, int32_t ss
                                     int32_t dstride);
 
 /* The planes of pelix_rsz_8b_down_special. 2xplus shrinks (dw + rx) x (dh + ry) means of 2x2
- * blocks to dw x dh. 4xplus first halves the plane into tmp, of (|sstride| / 2) * (sh / 2) bytes.
- */
+ * blocks to dw x dh. 4xplus first halves the plane into tmp, which holds sh / 2 rows of
+ * |sstride| / 2 bytes, or of sw / 2 pixels if that is more. */
 typedef void pelix_down_2xplus_kernel(const uint8_t* src, uint8_t* dst, int32_t dw, int32_t dh,
                                       int32_t rx, int32_t ry, int32_t sstride, int32_t dstride);
 typedef void pelix_down_4xplus_kernel(const uint8_t* src, uint8_t* dst, int32_t dw, int32_t dh,
@@ -645,8 +645,8 @@ void pelix_8b_rsz_csc_down_non_multt64x32torgb565(uint8_t* const* src_plane, uin
                                                   int32_t sh);
 
 /* Their last pass otherwise; the two names do the same. Luma rows are *dstride / 2 bytes apart and
- * chroma rows *dstride / 4, and row i reads chroma row i / 2. (The drivers keep only H / 2 chroma
- * rows, and give the last of them to the last row of an odd height.) */
+ * chroma rows *dstride / 4. Chroma is rounded down: the last row of an odd height takes that of the
+ * row above it. */
 typedef void pelix_rgb565_gen_kernel(const uint8_t* y, const uint8_t* u, const uint8_t* v,
                                      uint8_t* dst, const int32_t* dstride, const int32_t* dh,
                                      const int32_t* dw);

@@ -22,7 +22,7 @@ struct Size {
   constexpr bool empty() const { return width < 1 || height < 1; }
   constexpr Size transposed() const { return {height, width}; }
   constexpr Size halved() const { return {width >> 1, height >> 1}; }
-  constexpr Size in_bytes(int unit) const { return {std::max(width, 0) * unit, height}; }
+  constexpr Size in_bytes(int unit) const { return {empty() ? 0 : width * unit, height}; }
 
   // What is left of a block at `corner` when it is cut to this size.
   constexpr Size clip(Point corner, Size block) const {

@@ -97,10 +97,10 @@ class ShrinkAxis {
 // longer where the remainder carries.
 class EnlargeAxis {
  public:
-  // The divisor of the ratio is the number of source samples.
+  // The divisor of the ratio is the number of source samples. Without any there are no outputs.
   EnlargeAxis(Ratio ratio, int count, uint32_t mode)
       : ratio_{std::max(ratio.whole, 1), ratio.remainder, ratio.divisor},
-        count_(count),
+        count_(ratio.divisor < 1 ? 0 : count),
         ramps_(mode == mode1),
         carries_(ratio),
         length_(ratio_.whole + carries_.next()) {}

@@ -21,7 +21,7 @@ int64_t halved_pitch(ConstPlane src, int unit, Size from) {
 }
 
 void down_4xplus(ConstPlane src, int unit, Size from, Size to, Plane dst, uint8_t* tmp) {
-  if (to.empty()) return;
+  if (from.empty() || to.empty()) return;
   const Plane halved = {tmp, ptrdiff_t(halved_pitch(src, unit, from))};
   halve({src, unit}, from.halved(), halved);
   down_2xplus(halved, unit, spare_blocks(from.halved(), to), to, dst);

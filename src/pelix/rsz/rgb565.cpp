@@ -53,8 +53,9 @@ void shrink_with_remainders(const Frame& frame, AxisRatios x, AxisRatios y, Targ
 
 // ---- Three passes
 
-// A last column or row that the `chroma` samples do not cover takes the last of them.
-void convert(Yuv420 src, Size chroma, Target dst) {
+// Chroma is rounded down here, so an odd last column or row takes the chroma before it.
+void convert(Yuv420 src, Target dst) {
+  const Size chroma = {std::max(dst.size.width / 2, 1), std::max(dst.size.height / 2, 1)};
   const Size covered = {2 * chroma.width, 2 * chroma.height};
   for_each_block(dst.size, covered, [&](Point at, Size part) {
     const Point sample = {std::min(at.x / 2, chroma.width - 1),
@@ -92,7 +93,7 @@ void resize_then_convert(const Frame& frame, Size from, Target dst, uint8_t* scr
                             resized(i));
   }
 
-  convert({resized(0), resized(1), resized(2)}, dst.size.halved(), dst);
+  convert({resized(0), resized(1), resized(2)}, dst);
 }
 
 // ---- The choice
@@ -177,8 +178,7 @@ extern "C" void pelix_rsz_csc_up_h_yuv420_to_rgb565_gen(const uint8_t* y, const 
                                                         const int32_t* dw) {
   const Size size = {*dw, *dh};
   if (size.empty()) return;
-  convert({{y, *dstride >> 1}, {u, *dstride >> 2}, {v, *dstride >> 2}},
-          {std::max(size.width / 2, 1), half_up(size.height)}, {dst, *dstride, size});
+  convert({{y, *dstride >> 1}, {u, *dstride >> 2}, {v, *dstride >> 2}}, {dst, *dstride, size});
 }
 
 extern "C" void pelix_rsz_csc_up_h2x_yuv420_to_rgb565_gen(const uint8_t* y, const uint8_t* u,

@@ -165,6 +165,14 @@ TEST(ResizeKernels, DriverLeavesItsFirstPassInTheScratch) {
   EXPECT_EQ(pelix_rsz_8b_rot_90l(nullptr, 10, 6, 0, 4, nullptr, nullptr, 0, 0, 0), pelix_err_param);
 }
 
+TEST(ResizeKernels, AnEmptySourceIsNotRead) {
+  pelix_8b_rsz_up(nullptr, nullptr, 16, 0, 4, 2, 0, 16);
+  pelix_8b_rsz_up_h(nullptr, nullptr, 16, 0, 4, 2, 0, 16);
+  pelix_8b_rsz_down_4xplus(nullptr, nullptr, 4, 4, 0, 0, 64, 4, nullptr);
+  const pelix_img no_rows = described(pelix_fmt_rgba8888, {1 << 30, 0});
+  EXPECT_EQ(pelix_rsz(&no_rows, &no_rows), pelix_ok);
+}
+
 TEST(ResizeKernels, BlockMeans) {
   for (const int unit : {1, 2}) {
     const std::string prefix = unit == 1 ? "pelix_8b_rsz_down_" : "pelix_8b8b_rsz_down_";

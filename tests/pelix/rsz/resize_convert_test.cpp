@@ -90,7 +90,7 @@ TEST(ResizeAndConvert, ConversionPass) {
        {pelix_rsz_csc_up_h_yuv420_to_rgb565_gen, pelix_rsz_csc_up_h2x_yuv420_to_rgb565_gen}) {
     for (const Size size : {Size{34, 6}, {35, 7}}) {
       const Plane y(size, 1, Spacing::dense);
-      const Plane u({size.width / 2, (size.height + 1) / 2}, 1, Spacing::dense);
+      const Plane u({size.width / 2, size.height / 2}, 1, Spacing::dense);
       const Plane v({u.width, u.height}, 1, Spacing::dense);
       const Picture expected =
           encode(to_rgb({y.read(), u.read(), v.read()}, {2, 2}), pelix_fmt_rgb565);
