@@ -45,12 +45,11 @@ void drain(const RowSource& source, Scaler& scaler, Sink sink) {
   const int widest = std::min(scaler.widest_strip(), kBand.width / source.unit() & ~15);
   for_each_strip(size, widest, [&](Span strip) {
     scaler.start_strip(strip);
-    for_each_block({strip.count, size.height}, {strip.count, kBand.height},
-                   [&](Point at, Size part) {
-                     for (int y = 0; y < part.height; ++y)
-                       scaler.scale_row(source, at.y + y, band.row(y));
-                     sink.put({band, {strip.first, at.y}, part, size});
-                   });
+    const auto pass_on = [&](Point at, Size part) {
+      for (int y = 0; y < part.height; ++y) scaler.scale_row(source, at.y + y, band.row(y));
+      sink.put({band, {strip.first, at.y}, part, size});
+    };
+    for_each_block({strip.count, size.height}, {strip.count, kBand.height}, pass_on);
   });
 }
 
