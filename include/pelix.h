@@ -336,8 +336,9 @@ pelix_converter pelix_csc_yuv400_to_rgb565_dither, pelix_csc_yuv420_to_rgb565_di
     pelix_csc_yuv444_to_bgr565_dither;
 
 /* YUV to YUV. Nothing is filtered: chroma rows are moved, doubled, or halved by keeping the even
- * ones. Chroma sizes come from the source's width and height arrays. nv21 to nv12 rounds both
- * chroma strides down to even. */
+ * ones. Chroma sizes come from the source's width and height arrays. Where doubling would give
+ * height[0] + 1 rows, the last is written once. nv21 to nv12 rounds both chroma strides down to
+ * even. */
 pelix_converter pelix_csc_nv12_to_yuv420, pelix_csc_nv12_to_yv12, pelix_csc_nv21_to_yuv420,
     pelix_csc_nv21_to_yv12, pelix_csc_nv21_to_nv12, pelix_csc_yuv420_to_nv12,
     pelix_csc_yuv420_to_nv21, pelix_csc_yuv420_to_yv12, pelix_csc_yuv420_to_yuv422n,

@@ -23,6 +23,20 @@ void planar_to_planar(FrameArrays src, FrameArrays dst) {
   }
 }
 
+void double_chroma_rows(FrameArrays src, FrameArrays dst) {
+  copy_luma(src, dst);
+  for (int i = 1; i <= 2; ++i) {
+    const auto [width, height] = src.size(i);
+    if (src.size(i).empty()) continue;
+    // An odd height has room for the last row only once.
+    const int doubled = int64_t{2} * height - 1 == src.size().height ? height - 1 : height;
+    pelix_csc_1x1_to_1x2(src.planes[i], width, doubled, src.strides[i], dst.strides[i],
+                         dst.planes[i]);
+    if (doubled == height) continue;
+    copy_bytes(dst.plane(i).row(2 * doubled), src.plane(i).row(doubled), width);
+  }
+}
+
 template <Order O>
 void pairs_to_planar(FrameArrays src, FrameArrays dst) {
   copy_luma(src, dst);
@@ -72,7 +86,7 @@ void planar_to_t64x32(FrameArrays src, FrameArrays dst) {
 }  // namespace
 
 PELIX_CONVERTER(pelix_csc_yuv420_to_yv12, planar_to_planar<pelix_cpy_8b, kExchanged>)
-PELIX_CONVERTER(pelix_csc_yuv420_to_yuv422n, planar_to_planar<pelix_csc_1x1_to_1x2, kKept>)
+PELIX_CONVERTER(pelix_csc_yuv420_to_yuv422n, double_chroma_rows)
 PELIX_CONVERTER(pelix_csc_yuv422n_to_yuv420, planar_to_planar<pelix_csc_1x2_to_1x1, kKept>)
 PELIX_CONVERTER(pelix_csc_yuv422n_to_yv12, planar_to_planar<pelix_csc_1x2_to_1x1, kExchanged>)
 PELIX_CONVERTER(pelix_csc_yv16_to_yuv420, planar_to_planar<pelix_csc_1x2_to_1x1, kExchanged>)

@@ -75,7 +75,7 @@ Yuv expected_yuv(const Frame& src, int to) {
   const int from_rows = chroma_cell(src.format).height;
   const int rows = is_tiled(src.format) || is_tiled(to)
                        ? size.height / 2
-                       : (yuv.u.height * from_rows + cell.height - 1) / cell.height;
+                       : (size.height + cell.height - 1) / cell.height;
   const auto resampled = [&](const Picture& p) {
     return draw({p.width, rows}, 1,
                 [&](int x, int y, int) { return p.at(x, y * cell.height / from_rows); });
@@ -130,9 +130,7 @@ void check_pair(NamedFormat from, NamedFormat to, Size size) {
   SCOPED_TRACE(testing::Message() << from.name << " to " << to.name << " at " << size);
   const Spacing spacing = ignores_strides(from.code, to.code) ? Spacing::downward : Spacing::any;
   const Frame src(from.code, size, spacing);
-  // Doubled chroma rows come in pairs.
-  const int height = to.code == pelix_fmt_yuv422n ? (size.height + 1) & ~1 : size.height;
-  const Frame dst(to.code, {size.width, height}, spacing);
+  const Frame dst(to.code, size, spacing);
   const Frame expected = dst;
   write_expected(src, expected);
 
