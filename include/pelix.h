@@ -152,6 +152,9 @@ int32_t pelix_rot(const pelix_img* src, int32_t rot, const pelix_img* dst);
  * 0 keeps its size. It takes the untiled codes of 0..99 and the eight RGB layouts; 16-bit strides
  * are rounded down to even. A resize allocates one scratch block for the length of the call.
  *
+ * A copy goes by the source's sizes. But on an axis where the luma's size is odd and the source's
+ * chroma is exactly one larger than the destination's, that last column or row is left out.
+ *
  * Shrinking takes one source sample for each output, and the mean of it and the next wherever the
  * ratio's remainder carries. A whole ratio takes the mean of the first two samples of each cell,
  * unless the other axis shrinks by a ratio that is not whole.
@@ -166,9 +169,9 @@ int32_t pelix_rot(const pelix_img* src, int32_t rot, const pelix_img* dst);
 int32_t pelix_rsz(const pelix_img* src, const pelix_img* dst);
 
 /* Resizes and rotates; dst describes the rotated picture. When plane 0 needs no resizing this is
- * pelix_rot, unless a quarter turn of a 4:2:2 frame needs its chroma reshaped to fit dst.
- * Otherwise it takes the untiled codes of 0..99, with the rules and statuses of pelix_rsz, and any
- * code but 1, 2 and 3 resizes WITHOUT rotating: codes 4 and 5 do not flip then. */
+ * pelix_rot of what pelix_rsz would copy, unless a quarter turn of a 4:2:2 frame needs its chroma
+ * reshaped to fit dst. Otherwise it takes the untiled codes of 0..99, with the rules and statuses
+ * of pelix_rsz, and any code but 1, 2 and 3 resizes WITHOUT rotating: 4 and 5 do not flip then. */
 int32_t pelix_rsz_rot(const pelix_img* src, int32_t rot, const pelix_img* dst);
 
 /* Resizes and converts.

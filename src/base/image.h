@@ -60,6 +60,27 @@ constexpr FormatPlanes planes_of(int format) {
   }
 }
 
+// The same format and planes, with chroma_size(i) for the size of each plane but the first.
+template <class ChromaSize>
+pelix_img with_chroma(const pelix_img& img, ChromaSize chroma_size) {
+  pelix_img result{};
+  result.format = img.format;
+  for (int i = 0; i < planes_of(img.format).count; ++i) {
+    describe_plane(result, i, plane_of(img, i), i == 0 ? size_of(img, 0) : chroma_size(i));
+  }
+  return result;
+}
+
+// Callers round the chroma of an odd luma size either way. This is `chroma` without its last column
+// or row on each axis where `room` has rounded that one away.
+constexpr Size rounded_like(Size room, Size chroma, Size luma) {
+  const auto axis = [](int fits, int n, int luma_n) {
+    return luma_n % 2 == 1 && n > 0 && n - 1 == fits ? fits : n;
+  };
+  return {axis(room.width, chroma.width, luma.width),
+          axis(room.height, chroma.height, luma.height)};
+}
+
 // Runs a plane kernel from plane `from` of src to plane `to` of dst.
 inline void run_kernel(pelix_plane_fn kernel, const pelix_img& src, int from, const pelix_img& dst,
                        int to) {

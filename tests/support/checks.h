@@ -32,6 +32,14 @@ inline pelix_img described(int format, Size size) {
   return img;
 }
 
+// A frame of YUV in rows whose chroma is rounded down.
+inline Frame rounded_down(int format, Size size, Spacing spacing = Spacing::any) {
+  const Size cell = chroma_cell(format);
+  const Size chroma = {size.width / cell.width, size.height / cell.height};
+  if (format == pelix_fmt_nv12) return {format, {{size, 1, spacing}, {chroma, 2, spacing}}};
+  return {format, {{size, 1, spacing}, {chroma, 1, spacing}, {chroma, 1, spacing}}};
+}
+
 inline testing::AssertionResult no_difference(const std::string& difference) {
   return difference.empty() ? testing::AssertionSuccess()
                             : testing::AssertionFailure() << difference;

@@ -25,6 +25,13 @@ bool is_rgb_layout(int format) {
          (format >= pelix_fmt_rgba8888 && format <= pelix_fmt_abgr8888);
 }
 
+// At matching luma sizes planes are moved by the source's sizes, so these must fit the destination.
+pelix_img fitted(const pelix_img& src, int rot, const pelix_img& dst) {
+  return with_chroma(src, [&](int i) {
+    return rounded_like(turned(size_of(dst, i), rot), size_of(src, i), size_of(src, 0));
+  });
+}
+
 void copy_frame(const pelix_img& src, const pelix_img& dst) {
   const FormatPlanes planes = planes_of(src.format);
   const int stride_unit = class_of(src.format) == FormatClass::rgb16 ? 2 : 1;
@@ -79,7 +86,7 @@ extern "C" int32_t pelix_rsz(const pelix_img* src, const pelix_img* dst) {
   if (src->format != dst->format) return pelix_err_param;
   if (!is_yuv_in_rows(src->format) && !is_rgb_layout(src->format)) return pelix_err_unsupported;
   if (size_of(*src, 0) != size_of(*dst, 0)) return resize_frame(*src, pelix_rot_none, *dst);
-  copy_frame(*src, *dst);
+  copy_frame(fitted(*src, pelix_rot_none, *dst), *dst);
   return pelix_ok;
 }
 
@@ -87,7 +94,8 @@ extern "C" int32_t pelix_rsz_rot(const pelix_img* src, int32_t rot, const pelix_
   if (src->format != dst->format) return pelix_err_param;
   if (turned(size_of(*src, 0), rot) == size_of(*dst, 0) &&
       !chroma_needs_reshaping(*src, rot, *dst)) {
-    return pelix_rot(src, rot, dst);
+    const pelix_img source = fitted(*src, rot, *dst);
+    return pelix_rot(&source, rot, dst);
   }
   if (!is_yuv_in_rows(src->format)) return pelix_err_unsupported;
   const bool turns = is_quarter_turn(rot) || rot == pelix_rot_180;

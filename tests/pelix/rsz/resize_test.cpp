@@ -65,6 +65,33 @@ TEST(Resize, EqualSizesCopyWithoutScratch) {
   }
 }
 
+TEST(Resize, EqualSizesLeaveOutChromaThatTheDestinationRoundsAway) {
+  for (const int format : {pelix_fmt_yuv420, pelix_fmt_nv12, pelix_fmt_yuv422n}) {
+    for (const Size size : {Size{1, 6}, {9, 8}, {8, 9}, {37, 19}}) {
+      for (int rot = -1; rot < 6; ++rot) {  // -1 stands for pelix_rsz
+        const Frame src(format, size, Spacing::dense);
+        const Frame dst = rounded_down(format, turned(size, rot), Spacing::dense);
+        const bool reshapes = format == pelix_fmt_yuv422n && (rot == 1 || rot == 2);
+        const Frame expected = reshapes ? resized(src, rot, dst) : dst;
+        for (int i = 0; i < src.count() && !reshapes; ++i) {
+          expected[i].write(turn(crop(src[i].read(), turned(dst.size(i), rot)), rot));
+        }
+        const auto call = [&] {
+          return rot < 0 ? pelix_rsz(&src, &dst) : pelix_rsz_rot(&src, rot, &dst);
+        };
+        EXPECT_TRUE(yields(expected, dst, call)) << format << " at " << size << " by " << rot;
+      }
+    }
+  }
+
+  // Any other difference is not looked at.
+  const Frame src(pelix_fmt_yuv420, {8, 9});
+  Frame dst(pelix_fmt_yuv420, {8, 9});
+  const Frame expected = resized(src, 0, dst);
+  dst.width[1] = dst.height[2] = 3;
+  EXPECT_TRUE(yields(expected, dst, [&] { return pelix_rsz(&src, &dst); }));
+}
+
 TEST(Resize, RefusesOtherFormats) {
   for (const int format : {-1, 11, 12, 13, 14, 100, 202, 300, 402, 504, 600}) {
     const pelix_img src = described(format, {16, 16});
