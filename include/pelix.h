@@ -197,12 +197,16 @@ int32_t pelix_rsz_csc(const pelix_img* src, const pelix_img* dst);
  * caller sets txc_rsz_img->rsz_mode, or out->rsz_mode when rot is 0.
  *
  * The step resizes with a fixed-ratio scaler or pelix_rsz_8b_down_special where one fits, else
- * with pelix_rsz. It turns through the rotation tables, and skips the turn if a slot is empty.
+ * with pelix_rsz, and turns through the rotation tables. The working frames round their chroma
+ * DOWN, and the caller's frames may round theirs either way. A last pair or row that only the
+ * output has repeats the one before it; at a size of 1 there is none, and it stays unwritten.
  *
- * All three give -1 for rot outside 0..3. init gives -1 for a size below 1, and when there is no
- * memory; in that case it holds none and leaves plane[0] null. The step gives -1 for any other
- * format, for sizes that differ from a working frame that it uses, after a failed init, and when
- * its conversion or its resize refuses. */
+ * All three give -1 for rot outside 0..3. init gives -1 for a size below 1 and when there is no
+ * memory; it then holds none, and leaves plane[0] null in the working frames for that code. The
+ * step gives -1 for any other format; after a failed init; for a working frame that it uses and
+ * that is not nv12 of the size needed; for a turn with an odd out->stride[1] or an empty table
+ * slot; and when its conversion or its resize refuses. It may have written luma before it refuses
+ * an empty chroma plane. */
 int32_t pelix_txc_csc_rsz_rot_init(const pelix_img* in, const pelix_img* out, int32_t rot,
                                    pelix_img* txc_csc_img, pelix_img* txc_rsz_img);
 int32_t pelix_txc_csc_rsz_rot(const pelix_img* in, const pelix_img* out, int32_t rot,
@@ -212,9 +216,10 @@ int32_t pelix_txc_csc_rsz_rot_deinit(int32_t rot, const pelix_img* txc_csc_img,
 
 /* Shrinks an nv12 frame by means of 2x2 blocks (width ratios 2 and 3) or, through one scratch
  * block, 4x4 blocks (ratios 4 to 7). It does not read the formats. Each output takes one block, or
- * two where the remainder carries, so a height ratio beyond the width's leaves rows out.
+ * two where the remainder carries.
  *
- * -1: a size below 1; any other ratio; a plane with fewer blocks than outputs; no memory. */
+ * -1: a size below 1; any other ratio; a plane that has fewer than one block for each output, or
+ * two and more, on either axis; no memory. */
 int32_t pelix_rsz_8b_down_special(const pelix_img* src, const pelix_img* dst);
 
 /* Shrink an nv12 frame by a fixed ratio, and return 0. Of src they read only plane and stride. */

@@ -1,4 +1,6 @@
 // The special downscaler: means of 2x2 or 4x4 blocks, shrunk by a ratio below 2.
+#include "pelix/rsz/block_means.h"
+
 #include "base/scratch.h"
 #include "x86/passes.h"
 
@@ -27,14 +29,6 @@ void down_4xplus(ConstPlane src, int unit, Size from, Size to, Plane dst, uint8_
   down_2xplus(halved, unit, spare_blocks(from.halved(), to), to, dst);
 }
 
-// Whether both planes have a block of this side for every output.
-bool fits_blocks(const pelix_img& src, int side, const pelix_img& dst) {
-  for (int i = 0; i < 2; ++i) {
-    if (dst.width[i] > src.width[i] / side || dst.height[i] > src.height[i] / side) return false;
-  }
-  return true;
-}
-
 }  // namespace
 
 #define PELIX_DOWN_2XPLUS(name, unit)                                                        \
@@ -56,11 +50,10 @@ PELIX_DOWN_4XPLUS(pelix_8b8b_rsz_down_4xplus, 2)
 
 extern "C" int32_t pelix_rsz_8b_down_special(const pelix_img* src, const pelix_img* dst) {
   constexpr FormatPlanes kNv12 = planes_of(pelix_fmt_nv12);
-  if (size_of(*dst, 0).empty() || size_of(*dst, 1).empty()) return pelix_err_param;
-  const int ratio = src->width[0] / dst->width[0];
-  if (ratio < 2 || ratio > 7 || !fits_blocks(*src, ratio < 4 ? 2 : 4, *dst)) return pelix_err_param;
+  const int side = block_side(*src, *dst);
+  if (side == 0) return pelix_err_param;
 
-  if (ratio < 4) {
+  if (side == 2) {
     for (int i = 0; i < kNv12.count; ++i) {
       const Size to = size_of(*dst, i);
       down_2xplus(plane_of(*src, i), kNv12.unit[i], spare_blocks(size_of(*src, i), to), to,

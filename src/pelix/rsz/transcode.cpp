@@ -1,6 +1,8 @@
 // Transcoding: to NV12, to the target's size, and turned, through two working frames.
+#include "base/copy.h"
 #include "base/image.h"
 #include "base/scratch.h"
+#include "pelix/rsz/block_means.h"
 #include "vorn.h"
 
 namespace pelix {
@@ -27,16 +29,35 @@ bool allocate(pelix_img& img) {
   return true;
 }
 
+// The caller holds the descriptors, and may have changed them since init.
+bool is_working_frame(const pelix_img& img, Size size) {
+  return img.plane[0] != nullptr && img.format == pelix_fmt_nv12 && size_of(img, 0) == size;
+}
+
 // The same frame with no more chroma than this. It keeps a pass inside a working frame, whose
 // chroma is rounded down where the caller's may not be.
 pelix_img with_chroma_within(Size chroma, const pelix_img& img) {
-  pelix_img clipped{};
-  clipped.format = img.format;
-  for (int i = 0; i < planes_of(img.format).count; ++i) {
-    const Size size = i == 0 ? size_of(img, 0) : size_of(img, i).clip({0, 0}, chroma);
-    describe_plane(clipped, i, plane_of(img, i), size);
+  return with_chroma(img, [&](int i) { return size_of(img, i).clip({0, 0}, chroma); });
+}
+
+// Where `out` rounds up the chroma that was `given` rounded down, its last pair or row repeats the
+// one before.
+void complete_chroma(Size given, const pelix_img& out) {
+  const Size wanted = size_of(out, 1);
+  const Size size = wanted.clip({0, 0}, given);
+  if (size.empty()) return;
+  const auto one_short = [](int n, int chroma, int luma) {
+    return luma % 2 == 1 && luma / 2 == n && chroma == n + 1;
+  };
+  const bool widens = one_short(size.width, wanted.width, out.width[0]);
+  const Plane pairs = plane_of(out, 1);
+  if (widens) {
+    copy_rows(pairs.from({size.width - 1, 0}, 2), {2, size.height}, pairs.from({size.width, 0}, 2));
   }
-  return clipped;
+  if (one_short(size.height, wanted.height, out.height[0])) {
+    copy_bytes(pairs.row(size.height), pairs.row(size.height - 1),
+               2 * (widens ? wanted : size).width);
+  }
 }
 
 // ---- The choice of resizer
@@ -55,16 +76,10 @@ constexpr FixedRatio kFixedRatios[] = {{{1920, 1080}, {1280, 720}, pelix_txc_rsz
                                        {{1280, 720}, {960, 540}, pelix_txc_rsz_720p_qhd},
                                        {{720, 1280}, {540, 960}, pelix_txc_rsz_720p_qhd}};
 
-// Block means cover a plane only if it has from one to under two blocks for each output.
 bool suits_block_means(const pelix_img& src, const pelix_img& dst) {
-  const int ratio = src.width[0] / dst.width[0];
   const float exact = float(src.width[0]) / float(dst.width[0]);
-  if (ratio != src.height[0] / dst.height[0] || exact <= 2 || exact >= 8) return false;
-  const auto covers = [side = ratio < 4 ? 2 : 4](int from, int to) {
-    return to >= 1 && from / side / to == 1;
-  };
-  return covers(src.width[0], dst.width[0]) && covers(src.height[0], dst.height[0]) &&
-         covers(src.width[1], dst.width[1]) && covers(src.height[1], dst.height[1]);
+  return src.width[0] / dst.width[0] == src.height[0] / dst.height[0] && exact > 2 && exact < 8 &&
+         block_side(src, dst) != 0;
 }
 
 bool resize(const pelix_img& src, const pelix_img& dst) {
@@ -90,6 +105,17 @@ bool convert(const pelix_img& in, const pelix_img& working) {
   return pelix_csc(&clipped, &working) == pelix_ok;
 }
 
+// At equal size a resize is a copy, which goes by the source's sizes.
+bool is_copy(const pelix_img& src, const pelix_img& dst) {
+  return size_of(src, 0) == size_of(dst, 0);
+}
+
+bool resize_unturned(const pelix_img& src, const pelix_img& out) {
+  if (!resize(src, out)) return false;
+  if (is_copy(src, out)) complete_chroma(size_of(src, 1), out);
+  return true;
+}
+
 bool resize_and_turn(const pelix_img& src, int rot, const pelix_img& working,
                      const pelix_img& out) {
   const Size chroma = size_of(working, 1);
@@ -97,11 +123,10 @@ bool resize_and_turn(const pelix_img& src, int rot, const pelix_img& working,
   target.rsz_mode = working.rsz_mode;
   target.stride[1] &= ~1;  // pairs are turned at an even stride, so they are stored at one
 
-  // At equal size the resize is a copy, which goes by the source's sizes.
-  const bool copied = size_of(src, 0) == size_of(target, 0);
-  if (!(copied ? resize(with_chroma_within(chroma, src), target) : resize(src, target)))
-    return false;
-  pelix_rot(&target, rot, &out);  // refuses only if the caller has emptied a slot
+  const bool resized =
+      is_copy(src, target) ? resize(with_chroma_within(chroma, src), target) : resize(src, target);
+  if (!resized || pelix_rot(&target, rot, &out) != pelix_ok) return false;
+  complete_chroma(turned(chroma, rot), out);
   return true;
 }
 
@@ -115,8 +140,13 @@ bool is_input_format(int format) {
 extern "C" int32_t pelix_txc_csc_rsz_rot_init(const pelix_img* in, const pelix_img* out,
                                               int32_t rot, pelix_img* txc_csc_img,
                                               pelix_img* txc_rsz_img) {
-  if (!is_turn(rot) || size_of(*in, 0).empty() || size_of(*out, 0).empty()) return pelix_err_param;
+  if (!is_turn(rot)) return pelix_err_param;
   const bool turns = rot != pelix_rot_none;
+  if (size_of(*in, 0).empty() || size_of(*out, 0).empty()) {
+    txc_csc_img->plane[0] = nullptr;
+    if (turns) txc_rsz_img->plane[0] = nullptr;
+    return pelix_err_param;
+  }
   describe_nv12(*txc_csc_img, size_of(*in, 0));
   if (turns) describe_nv12(*txc_rsz_img, turned(size_of(*out, 0), rot));
   if (allocate(*txc_csc_img) && (!turns || allocate(*txc_rsz_img))) return pelix_ok;
@@ -135,15 +165,16 @@ extern "C" int32_t pelix_txc_csc_rsz_rot(const pelix_img* in, const pelix_img* o
   }
   const bool converts = in->format != pelix_fmt_nv12;
   const bool turns = rot != pelix_rot_none;
-  if (converts && size_of(*txc_csc_img, 0) != size_of(*in, 0)) return pelix_err_param;
-  if (turns && (txc_rsz_img->plane[0] == nullptr ||
-                size_of(*txc_rsz_img, 0) != turned(size_of(*out, 0), rot))) {
+  if (converts && !is_working_frame(*txc_csc_img, size_of(*in, 0))) return pelix_err_param;
+  if (turns && !is_working_frame(*txc_rsz_img, turned(size_of(*out, 0), rot))) {
     return pelix_err_param;
   }
+  if (turns && out->stride[1] % 2 != 0) return pelix_err_param;  // the turn would round it
 
   if (converts && !convert(*in, *txc_csc_img)) return pelix_err_param;
   const pelix_img& nv12 = converts ? *txc_csc_img : *in;
-  const bool done = turns ? resize_and_turn(nv12, rot, *txc_rsz_img, *out) : resize(nv12, *out);
+  const bool done =
+      turns ? resize_and_turn(nv12, rot, *txc_rsz_img, *out) : resize_unturned(nv12, *out);
   return done ? pelix_ok : pelix_err_param;
 }
 

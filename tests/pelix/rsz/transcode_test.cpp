@@ -10,7 +10,6 @@ constexpr int kGeneral = 0;  // for a side of blocks: none, but the rule of peli
 class Stream {
  public:
   Stream(const pelix_img& in, const pelix_img& out, int rot) : rot_(rot) {
-    resized.rsz_mode = out.rsz_mode;
     EXPECT_EQ(pelix_txc_csc_rsz_rot_init(&in, &out, rot, &converted, &resized), pelix_ok);
   }
   ~Stream() { EXPECT_EQ(pelix_txc_csc_rsz_rot_deinit(rot_, &converted, &resized), pelix_ok); }
@@ -26,12 +25,27 @@ class Stream {
   int rot_;
 };
 
+// Cut to `size`, or brought to it by repeating the last column and row.
+Picture fitted(const Picture& p, Size size) {
+  return draw(size, p.channels, [&](int x, int y, int c) {
+    return p.at(std::min(x, p.width - 1), std::min(y, p.height - 1), c);
+  });
+}
+
 // `s.to` is the size before the turn.
-void check_step(int format, Scaling s, int rot, int side) {
+void check_step(int format, Scaling s, int rot, int side, bool rounds_down = false) {
   SCOPED_TRACE(testing::Message() << format << ", " << s << " by " << rot);
   const Frame in(format, s.from);
-  Frame out(pelix_fmt_nv12, turned(s.to, rot));
-  out.rsz_mode = mode1;
+  const Size size = turned(s.to, rot);
+  Frame out = rounds_down ? rounded_down(pelix_fmt_nv12, size) : Frame(pelix_fmt_nv12, size);
+  Stream stream(in, out, rot);
+  (rot == 0 ? out.rsz_mode : stream.resized.rsz_mode) = mode1;
+  const auto step = [&] { return stream.step(in, out); };
+  if (rot != 0 && out.stride[1] % 2 != 0) {
+    EXPECT_TRUE(refuses(pelix_err_param, out, step));
+    --out.stride[1];
+    --out.planes[1].stride;
+  }
 
   // The working frames round their chroma down.
   const Yuv yuv = yuv_planes(in);
@@ -47,25 +61,26 @@ void check_step(int format, Scaling s, int rot, int side) {
   };
   const Frame expected = out;
   expected[0].write(scaled(yuv.y, s.to));
-  expected[1].rounded_to(rot == 0 ? 1 : 2).write(scaled(pairs, chroma));
-
-  const Stream stream(in, out, rot);
-  EXPECT_TRUE(yields(expected, out, [&] { return stream.step(in, out); }));
+  expected[1].write(fitted(scaled(pairs, chroma), out.size(1)));
+  EXPECT_TRUE(yields(expected, out, step));
 }
 
 TEST(Transcode, EveryInputAndTurn) {
   const struct {
     Scaling scaling;
     int side;
-  } cases[] = {{{{64, 48}, {40, 30}}, kGeneral},  {{{16, 16}, {70, 54}}, kGeneral},
-               {{{33, 17}, {33, 17}}, kGeneral},  {{{51, 35}, {37, 21}}, kGeneral},
-               {{{64, 48}, {32, 24}}, kGeneral},  {{{130, 74}, {64, 36}}, 2},
-               {{{192, 108}, {64, 36}}, 2},       {{{128, 72}, {32, 18}}, 4},
-               {{{254, 142}, {32, 18}}, 4},       {{{256, 144}, {32, 18}}, kGeneral},
-               {{{192, 108}, {48, 36}}, kGeneral}};
+  } cases[] = {{{{64, 48}, {40, 30}}, kGeneral},   {{{16, 16}, {70, 54}}, kGeneral},
+               {{{33, 17}, {33, 17}}, kGeneral},   {{{51, 35}, {37, 21}}, kGeneral},
+               {{{64, 48}, {32, 24}}, kGeneral},   {{{130, 74}, {64, 36}}, 2},
+               {{{192, 108}, {64, 36}}, 2},        {{{128, 72}, {32, 18}}, 4},
+               {{{254, 142}, {32, 18}}, 4},        {{{256, 144}, {32, 18}}, kGeneral},
+               {{{192, 108}, {48, 36}}, kGeneral}, {{{33, 16}, {33, 16}}, kGeneral},
+               {{{64, 48}, {40, 31}}, kGeneral}};
   for (const int format : {pelix_fmt_nv12, pelix_fmt_yuv420, pelix_fmt_t64x32, pelix_fmt_t16x16}) {
     for (const auto& c : cases) {
-      for (int rot = 0; rot < 4; ++rot) check_step(format, c.scaling, rot, c.side);
+      for (int rot = 0; rot < 4; ++rot) {
+        for (const bool down : {false, true}) check_step(format, c.scaling, rot, c.side, down);
+      }
     }
   }
 }
@@ -117,16 +132,29 @@ TEST(Transcode, InitFillsTheWorkingFrames) {
 
 TEST(Transcode, StepRefusesWhatItCannotDo) {
   const Frame in(pelix_fmt_yuv420, {32, 32});
-  const Frame out(pelix_fmt_nv12, {20, 12});
-  const Stream stream(in, out, pelix_rot_90l);
+  const Frame out(pelix_fmt_nv12, {20, 12}, Spacing::dense);
+  Stream stream(in, out, pelix_rot_90l);
   const auto refused = [&](const Stream& s, const Frame& from, const Frame& to) {
     return refuses(pelix_err_param, to, [&] { return s.step(from, to); });
   };
   EXPECT_TRUE(refused(stream, Frame(pelix_fmt_nv21, {32, 32}), out));
-  EXPECT_TRUE(refused(stream, in, Frame(pelix_fmt_nv21, {20, 12})));
+  EXPECT_TRUE(refused(stream, in, Frame(pelix_fmt_nv21, {20, 12}, Spacing::dense)));
   EXPECT_TRUE(refused(stream, Frame(pelix_fmt_yuv420, {34, 32}), out));
-  EXPECT_TRUE(refused(stream, in, Frame(pelix_fmt_nv12, {12, 20})));
+  EXPECT_TRUE(refused(stream, in, Frame(pelix_fmt_nv12, {12, 20}, Spacing::dense)));
   EXPECT_TRUE(refused(stream, Frame(pelix_fmt_nv12, {0, 32}), out));  // the resize refuses
+
+  for (pelix_img* working : {&stream.converted, &stream.resized}) {
+    for (const int format : {pelix_fmt_nv21, pelix_fmt_t64x32, pelix_fmt_rgb565}) {
+      working->format = format;
+      EXPECT_TRUE(refused(stream, in, out)) << format;
+    }
+    working->format = pelix_fmt_nv12;
+  }
+  pelix_tbl_fn_rot_16b[pelix_rot_90l] = nullptr;
+  EXPECT_TRUE(refused(stream, in, out));
+  pelix_tbl_fn_rot_16b[pelix_rot_90l] = pelix_rot_16b_90l;
+  stream.converted.format = pelix_fmt_rgb565;  // an nv12 input does not use it
+  EXPECT_EQ(stream.step(Frame(pelix_fmt_nv12, {32, 32}), out), pelix_ok);
 
   const Frame tiny(pelix_fmt_yuv420, {6, 6});  // the conversion refuses
   const Stream unturned(tiny, out, pelix_rot_none);
@@ -135,7 +163,6 @@ TEST(Transcode, StepRefusesWhatItCannotDo) {
 
   pelix_img unused{};
   EXPECT_EQ(pelix_txc_csc_rsz_rot_init(&in, &out, pelix_rot_hori, &unused, &unused), -1);
-  EXPECT_EQ(pelix_txc_csc_rsz_rot_init(&in, &unused, pelix_rot_none, &unused, &unused), -1);
   EXPECT_EQ(pelix_txc_csc_rsz_rot(&in, &out, pelix_rot_vert, &stream.converted, &stream.resized),
             -1);
   EXPECT_EQ(pelix_txc_csc_rsz_rot_deinit(-1, &stream.converted, &stream.resized), -1);
@@ -143,15 +170,26 @@ TEST(Transcode, StepRefusesWhatItCannotDo) {
 
 TEST(Transcode, FailedInitHoldsNothing) {
   const Frame in(pelix_fmt_nv12, {32, 32});
-  const Frame out(pelix_fmt_nv12, {20, 20});
-  for (const auto& [turn, granted] : {std::pair{0, 0}, {1, 0}, {1, 1}}) {
-    const int rot = turn;
+  const Frame out(pelix_fmt_nv12, {20, 20}, Spacing::dense);
+  const pelix_img empty = described(pelix_fmt_nv12, {20, 0});
+  const struct {
+    const pelix_img *from, *to;
+    int rot, granted;
+  } cases[] = {{&in, &out, 0, 0},
+               {&in, &out, 1, 0},
+               {&in, &out, 1, 1},
+               {&empty, &out, 0, 2},
+               {&in, &empty, 3, 2}};
+  for (const auto& c : cases) {
+    const int rot = c.rot;
     pelix_img converted = in;
-    pelix_img resized = rot == 0 ? pelix_img{} : pelix_img(in);
-    EXPECT_TRUE(refuses(
-        -1, out, [&] { return pelix_txc_csc_rsz_rot_init(&in, &out, rot, &converted, &resized); },
-        granted));
-    EXPECT_TRUE(converted.plane[0] == nullptr && resized.plane[0] == nullptr);
+    pelix_img resized = in;
+    const auto init = [&] {
+      return pelix_txc_csc_rsz_rot_init(c.from, c.to, rot, &converted, &resized);
+    };
+    EXPECT_TRUE(refuses(-1, out, init, c.granted));
+    ASSERT_EQ(converted.plane[0], nullptr) << &c - cases;
+    ASSERT_EQ(resized.plane[0], rot == 0 ? in.plane[0] : nullptr) << &c - cases;
     EXPECT_TRUE(refuses(
         -1, out, [&] { return pelix_txc_csc_rsz_rot(&in, &out, rot, &converted, &resized); }));
     EXPECT_EQ(pelix_txc_csc_rsz_rot_deinit(rot, &converted, &resized), pelix_ok);
@@ -160,8 +198,10 @@ TEST(Transcode, FailedInitHoldsNothing) {
 
 TEST(SpecialDownscaler, RefusesWhatDoesNotFitItsBlocks) {
   const Frame src(pelix_fmt_nv12, {64, 64});
-  for (const Size to : {Size{33, 16}, {8, 8}, {0, 16}, {16, 0}, {32, 33}, {16, 17}}) {
-    const Frame dst(pelix_fmt_nv12, to);
+  // The last three would be cropped: in both planes, and in the chroma alone.
+  for (const Size to :
+       {Size{33, 16}, {8, 8}, {0, 16}, {16, 0}, {32, 33}, {16, 17}, {32, 16}, {17, 20}, {16, 9}}) {
+    const Frame dst = rounded_down(pelix_fmt_nv12, to);
     EXPECT_TRUE(refuses(pelix_err_param, dst, [&] {
       return pelix_rsz_8b_down_special(&src, &dst);
     })) << to;
@@ -173,7 +213,7 @@ TEST(SpecialDownscaler, RefusesWhatDoesNotFitItsBlocks) {
 
 TEST(SpecialDownscaler, ScratchHoldsTheLargerPlane) {
   const Frame src(pelix_fmt_nv12, {{{64, 16}, 1, Spacing::dense}, {{400, 8}, 2, Spacing::dense}});
-  const Frame dst(pelix_fmt_nv12, {16, 4});
+  const Frame dst(pelix_fmt_nv12, {{{16, 4}, 1}, {{100, 2}, 2}});
   EXPECT_EQ(watch_heap([&] { pelix_rsz_8b_down_special(&src, &dst); }).requests,
             std::vector<size_t>{1600});
 }
