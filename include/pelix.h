@@ -180,7 +180,7 @@ int32_t pelix_rsz_rot(const pelix_img* src, int32_t rot, const pelix_img* dst);
  *   yuv420 to rgb888, yuv400   bilinear, as pelix_rsz_8b_org; rgb888 needs a width of 2 or more
  *   yuv400 to yuv420           bilinear, with the chroma set to 128
  *   yuv400 to rgb888           pelix_rsz into a temporary frame, then pelix_csc
- *   rgb888 to yuv420           the same
+ *   rgb888 to yuv420           the same, but the destination's chroma may be rounded down
  *
  * The bilinear routes allocate nothing, and resample even at equal size.
  *

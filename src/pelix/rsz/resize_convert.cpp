@@ -31,7 +31,25 @@ int32_t grey_to_yuv420(const pelix_img& src, const pelix_img& dst) {
   return pelix_ok;
 }
 
+// pelix_csc rounds chroma up. Where the destination rounds it down, the whole frame is converted
+// for its luma, with the chroma thrown into luma row 0, and then again as far as there is chroma.
+int32_t rgb_to_yuv420(const pelix_img* src, const pelix_img* dst) {
+  const Size size = size_of(*src, 0);
+  Size chroma = {half_up(size.width), half_up(size.height)};
+  for (int i = 1; i <= 2; ++i) chroma = rounded_like(size_of(*dst, i), chroma, size);
+  pelix_img part = *src;
+  describe_plane(part, 0, plane_of(*src, 0),
+                 size.clip({0, 0}, {2 * chroma.width, 2 * chroma.height}));
+  if (size_of(part, 0) != size) {
+    pelix_img luma = with_chroma(*dst, [=](int /*i*/) { return chroma; });
+    for (int i = 1; i <= 2; ++i) describe_plane(luma, i, {dst->plane[0], 0}, chroma);
+    pelix_csc(src, &luma);
+  }
+  return pelix_csc(&part, dst);
+}
+
 // Resizes into a frame of the source's format, whose rows are `pitch` apart if they fit in that.
+template <auto Convert>
 int32_t through_temporary(const pelix_img& src, int64_t pitch, const pelix_img& dst) {
   pitch = std::max(pitch, int64_t{dst.width[0]} * planes_of(src.format).unit[0]);
   const Scratch scratch(block_bytes(pitch, dst.height[0]));
@@ -42,7 +60,7 @@ int32_t through_temporary(const pelix_img& src, int64_t pitch, const pelix_img& 
   resized.rsz_mode = dst.rsz_mode;
   describe_plane(resized, 0, {scratch.data(), ptrdiff_t(pitch)}, size_of(dst, 0));
   const int32_t status = pelix_rsz(&src, &resized);
-  return status != pelix_ok ? status : pelix_csc(&resized, &dst);
+  return status != pelix_ok ? status : Convert(&resized, &dst);
 }
 
 }  // namespace
@@ -64,10 +82,10 @@ extern "C" int32_t pelix_rsz_csc(const pelix_img* src, const pelix_img* dst) {
     return resample_luma(arrays_of(*src), arrays_of(*dst));
   if (is(pelix_fmt_yuv400, pelix_fmt_yuv420)) return grey_to_yuv420(*src, *dst);
   if (is(pelix_fmt_yuv400, pelix_fmt_rgb888)) {
-    return through_temporary(*src, dst->stride[0] / 3, *dst);
+    return through_temporary<pelix_csc>(*src, dst->stride[0] / 3, *dst);
   }
   if (is(pelix_fmt_rgb888, pelix_fmt_yuv420)) {
-    return through_temporary(*src, int64_t{3} * dst->stride[0], *dst);
+    return through_temporary<rgb_to_yuv420>(*src, int64_t{3} * dst->stride[0], *dst);
   }
   return pelix_err_unsupported;
 }

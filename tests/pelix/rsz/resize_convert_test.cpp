@@ -198,6 +198,18 @@ TEST(ResizeAndConvert, RoutesThroughATemporaryFrame) {
   }
 }
 
+TEST(ResizeAndConvert, Rgb888StaysInsideChromaThatIsRoundedDown) {
+  const Frame src(pelix_fmt_rgb888, {20, 14});
+  for (const Size to : {Size{9, 8}, {8, 9}, {35, 11}}) {
+    const Frame whole(pelix_fmt_yuv420, to);
+    ASSERT_EQ(pelix_rsz_csc(&src, &whole), pelix_ok);
+    const Frame dst = rounded_down(pelix_fmt_yuv420, to);
+    const Frame expected = dst;
+    for (int i = 0; i < 3; ++i) expected[i].write(crop(whole[i].read(), dst.size(i)));
+    EXPECT_TRUE(yields(expected, dst, [&] { return pelix_rsz_csc(&src, &dst); })) << to;
+  }
+}
+
 TEST(ResizeAndConvert, AllocatesItsScratchOrFailsCleanly) {
   const struct {
     int from, to;
