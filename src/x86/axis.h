@@ -93,6 +93,10 @@ class ShrinkAxis {
   int position_ = 0;
 };
 
+// The table that is exported as `scale`. A program's own global may take over an exported name, so
+// the library never reads a constant through one.
+extern "C" const int32_t ramp_steps[34];
+
 // Each source sample gives a group of outputs that leads towards the next sample. A group is one
 // longer where the remainder carries.
 class EnlargeAxis {
@@ -126,7 +130,7 @@ class EnlargeAxis {
     const int place = k - start_;
     const int successor = std::min(source_ + 1, ratio_.divisor - 1);
     if (ramps_) {
-      const int weight = std::min(place * scale[std::min(length_, 33)], kRampTotal);
+      const int weight = std::min(place * ramp_steps[std::min(length_, 33)], kRampTotal);
       return {source_, successor, weight, kRampTotal};
     }
     // The second output is held, up to the extra one of a lengthened group.

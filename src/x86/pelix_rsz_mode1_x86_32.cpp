@@ -1,10 +1,12 @@
 // The exported passes that enlarge by the mode1 rule, and its table of weight steps.
 #include "x86/enlarge_exports.h"
 
-const int32_t scale[34] = {0, 0, 32, 21, 16, 13, 11, 9, 8, 7, 6, 6, 5, 5, 4, 4, 4,
-                           3, 3, 3,  3,  3,  3,  2,  2, 2, 2, 2, 2, 2, 2, 2, 2, 1};
+[[gnu::alias("ramp_steps")]] extern const int32_t scale[34];
 
 namespace pelix {
+
+const int32_t ramp_steps[34] = {0, 0, 32, 21, 16, 13, 11, 9, 8, 7, 6, 6, 5, 5, 4, 4, 4,
+                                3, 3, 3,  3,  3,  3,  2,  2, 2, 2, 2, 2, 2, 2, 2, 2, 1};
 
 PELIX_UP(pelix_8b_rsz_up_mode1, mode1, Bytes<1>)
 PELIX_UP(pelix_8b8b_rsz_up_mode1, mode1, Bytes<2>)
