@@ -203,7 +203,7 @@ void add_resizes() {
                {pelix_fmt_nv12, k1080p, k720p, 3.5},
                {pelix_fmt_rgba8888, k1080p, k720p, 3.5},
                {pelix_fmt_yuv420, k1080p, {854, 480}, 3.5},
-               {pelix_fmt_yuv420, k1080p, kQhd, 1.5},
+               {pelix_fmt_yuv420, k1080p, kQhd, 1},
                {pelix_fmt_yuv420, k720p, k1080p, 6},
                {pelix_fmt_yuv420, k360p, k1080p, 6},
                {pelix_fmt_rgba8888, k720p, k1080p, 6},
@@ -251,8 +251,8 @@ void add_transcoding(Shape from, Size to, int rot, double limit) {
 // ---- The media utilities
 
 void add_resizer(vorn_irsz_fmt format, int from, int to, double limit, int band_h = 0) {
-  add_frames(band_h != 0 ? "irsz_bands" : "irsz", {from}, {to, k720p}, limit,
-             [=](const pelix_img* src, pelix_img* dst) {
+  add_frames(band_h != 0 ? "irsz_bands_of_" + std::to_string(band_h) : "irsz", {from}, {to, k720p},
+             limit, [=](const pelix_img* src, pelix_img* dst) {
                const int mode = band_h != 0 ? vorn_irsz_mode_band : vorn_irsz_mode_frame;
                const vorn_irsz_param param = {
                    format, mode,          src->width[0],  src->height[0], src->width[0],
@@ -266,6 +266,20 @@ void add_resizer(vorn_irsz_fmt format, int from, int to, double limit, int band_
                vorn_irsz_delete(ctx);
                return status;
              });
+}
+
+// For ratios below 3, which take every sample.
+int resize_by_lines(const pelix_img* src, pelix_img* dst) {
+  const int xstep = ((src->width[0] - 1) << 18) / dst->width[0];
+  const int ystep = ((src->height[0] - 1) << 18) / dst->height[0];
+  for (int y = 0; y < dst->height[0]; ++y) {
+    const int eighths = y * ystep >> 15;
+    const uint8_t* upper = src->plane[0] + eighths / 8 * src->stride[0];
+    const uint8_t* rows[] = {upper, upper + src->stride[0]};
+    vorn_irsz8b_line(rows, tbl_rsz_weight + eighths % 8 * 4, dst->width[0], 0, 1, xstep,
+                     dst->plane[0] + y * dst->stride[0]);
+  }
+  return pelix_ok;
 }
 
 // A case on 2 MiB of noise.
@@ -290,6 +304,8 @@ void add_utilities() {
   add_resizer(vorn_irsz_fmt_8b8b8b_5b6b5b, pelix_fmt_rgb888, pelix_fmt_rgb565, kNoLimit);
   add_resizer(vorn_irsz_fmt_5b6b5b, pelix_fmt_rgb565, pelix_fmt_rgb565, kNoLimit);
   add_resizer(vorn_irsz_fmt_8b, pelix_fmt_yuv400, pelix_fmt_yuv400, kNoLimit, 16);
+  add_resizer(vorn_irsz_fmt_8b, pelix_fmt_yuv400, pelix_fmt_yuv400, 35, 2);
+  add_frames("irsz_lines", {pelix_fmt_yuv400}, {pelix_fmt_yuv400, k720p}, 35, resize_by_lines);
 
   for (const auto& [name, kernel] : {std::pair{"arecon_pck_16_21", &vorn_arecon_pck_16_21},
                                      {"arecon_pck_16_22", vorn_arecon_pck_16_22}}) {
@@ -323,6 +339,7 @@ int main(int argc, char** argv) {
   add_moves_and_filters();
   add_resizes();
   add_transcoding({pelix_fmt_nv12}, k720p, pelix_rot_none, 3);
+  add_transcoding({pelix_fmt_nv12}, kQhd, pelix_rot_none, 1);
   add_transcoding({pelix_fmt_t64x32}, k720pTurned, pelix_rot_90r, 7);
   add_utilities();
   add_every_pair();

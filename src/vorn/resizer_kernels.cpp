@@ -13,6 +13,8 @@ struct Rgb888To565 : Bytes<3> {
 struct SourceRows {
   ConstPlane plane;
   const uint8_t* above = nullptr;
+
+  const uint8_t* row(int y) const { return y < 0 ? above : plane.row(y); }
 };
 
 template <class Layout>
@@ -20,6 +22,31 @@ void sample(SourceRows src, BilinearAxis columns, BilinearAxis rows, Plane dst) 
   auto source = Layout::source(src.plane);
   source.set_row_above(src.above);
   sample_bilinear(source, columns, rows, Layout::sink(dst));
+}
+
+// `phase` is how many eighths the output lies below rows[0]. At 0, rows[1] need not exist.
+template <class Layout>
+[[gnu::noinline]] void sample_line(const uint8_t* const* rows, int phase, BilinearAxis columns,
+                                   uint8_t* out) {
+  const auto lower = Layout::source({rows[phase != 0 ? 1 : 0], 0});
+  LineSampler scaler(lower, phase, columns);
+  drain(Layout::source({rows[0], 0}), scaler, Layout::sink({out, 0}));
+}
+
+// At horizontal phase 0, the weight of the lower left tap is 8 times the vertical phase.
+int phase_of(const uint8_t* weights) { return weights[2] / BilinearAxis::kPhases; }
+
+// Fewer rows than this are sampled faster one by one than from a plan.
+constexpr int kRowsWorthAPlan = 3;
+
+template <class Layout>
+void sample_band(SourceRows src, BilinearAxis columns, BilinearAxis rows, Plane dst) {
+  if (rows.count() >= kRowsWorthAPlan) return sample<Layout>(src, columns, rows, dst);
+  for (int y = 0; y < rows.count(); ++y) {
+    const Tap tap = rows.at(y);
+    const uint8_t* taps[] = {src.row(tap.first), src.row(tap.second)};
+    sample_line<Layout>(taps, tap.weight, columns, dst.row(y));
+  }
 }
 
 // Writes every output row whose lower tap has arrived. If the next one has its upper tap in this
@@ -41,7 +68,7 @@ void resize_band(vorn_irsz_ctx& ctx, ConstPlane band, Span band_rows, BilinearAx
   BilinearAxis rows = {frame.step, frame.shift, next - first};
   rows.start =
       first * frame.step - ((band_rows.first >> frame.shift) << BilinearAxis::kFractionBits);
-  sample<Layout>({band, ctx.linebuf}, columns, rows, dst.from({0, first}));
+  sample_band<Layout>({band, ctx.linebuf}, columns, rows, dst.from({0, first}));
 
   const bool pending = next < ctx.dst_h && upper(next) < end;
   if (pending && upper(next) >= band_rows.first) {
@@ -65,18 +92,6 @@ void resize(vorn_irsz_ctx& ctx, const uint8_t* src, Span band_rows) {
   sample<Layout>({in}, columns, {ctx.ystep, ctx.sy, ctx.dst_h}, out);
 }
 
-template <class Layout>
-void resize_line(const uint8_t* const* rows, const uint8_t* weights, BilinearAxis columns,
-                 uint8_t* out) {
-  // At horizontal phase 0, the weight of the lower left tap is 8 times the vertical phase. The
-  // output lies that many eighths below the row above the plane.
-  const int phase = weights[2] / BilinearAxis::kPhases;
-  BilinearAxis row = {0, 0, 1};
-  row.start = (phase - BilinearAxis::kPhases)
-              << (BilinearAxis::kFractionBits - BilinearAxis::kPhaseBits);
-  sample<Layout>({{rows[1], 0}, rows[0]}, columns, row, {out, 0});
-}
-
 }  // namespace
 
 #define VORN_IRSZ(kernel, line, full, Layout)                                               \
@@ -87,7 +102,7 @@ void resize_line(const uint8_t* const* rows, const uint8_t* weights, BilinearAxi
   }                                                                                         \
   extern "C" void line(const uint8_t* const rows[2], const uint8_t* weights, int32_t dst_w, \
                        int32_t sx, int32_t xtap, int32_t xstep, uint8_t* out) {             \
-    resize_line<Layout>(rows, weights, {xstep, sx, dst_w, xtap}, out);                      \
+    sample_line<Layout>(rows, phase_of(weights), {xstep, sx, dst_w, xtap}, out);            \
   }                                                                                         \
   extern "C" void full(const uint8_t* src, int32_t src_row, int32_t dst_w, int32_t dst_h,   \
                        int32_t dst_row, uint8_t* dst, int32_t xp, int32_t yp) {             \

@@ -74,6 +74,7 @@ class ShrinkAxis {
   int count() const { return count_; }
   int reach() const { return ratio_.rounded_up(); }
   static int spread() { return 1; }
+  bool halves() const { return ratio_.whole == 2 && ratio_.remainder == 0 && paired_ >= count_; }
 
   Tap at(int k) {
     for (; index_ < std::min(k, count_ - 1); ++index_) {
@@ -182,9 +183,16 @@ struct BilinearAxis {
   int reach() const { return (((step - 1) >> kFractionBits) + 1) << shift; }
   int spread() const { return tap_distance; }
 
+  // The `n` outputs from k on, with the samples numbered from the first that they take.
+  BilinearAxis from(int k, int n) const {
+    return {step, shift, n, tap_distance, position_of(k) & ((1 << kFractionBits) - 1)};
+  }
+
+  int position_of(int k) const { return int(start + int64_t{k} * step); }
+  Tap at(int k) const { return tap_at(position_of(std::min(k, outputs - 1))); }
+
   // A second sample of weight 0 may lie outside the source, so it is never named.
-  Tap at(int k) const {
-    const auto position = int(start + int64_t{std::min(k, outputs - 1)} * step);
+  Tap tap_at(int position) const {
     const int first = (position >> kFractionBits) << shift;
     const int phase = (position >> (kFractionBits - kPhaseBits)) & (kPhases - 1);
     return {first, phase == 0 ? first : first + tap_distance, phase, kPhases};

@@ -11,8 +11,7 @@ ColumnPlan::ColumnPlan(const RowSource& source, int reach, int spread) : unit_(s
   windows_ = int(std::min<int64_t>((group_bytes + 15) / 16, pixels * (tap_bytes <= 16 ? 1 : 2)));
 
   const int plannable = kGroups / windows_ / 2 * 16 / unit_;
-  const int fetchable = (source.widest_span() - spread - 1) / reach + 1;
-  const int widest = std::min(plannable, fetchable);
+  const int widest = std::min(plannable, outputs_within(source.widest_span(), reach, spread));
   widest_strip_ = widest >= 16 ? widest & ~15 : std::max(widest & ~1, 1);
 }
 

@@ -2,6 +2,7 @@
 #include "x86/row_source.h"
 
 #include "base/rgb.h"
+#include "x86/halve.h"
 
 namespace pelix {
 
@@ -31,22 +32,8 @@ const uint8_t* Rgb565Rows::fetch(int y, Span span, RowBuffer& buffer) const {
 }
 
 const uint8_t* BlockMeanRows::fetch(int y, Span span, RowBuffer& buffer) const {
-  // Brings the two samples of each channel side by side.
-  constexpr U8x16 kBytes = bytes_from([](int i) { return i; });
-  constexpr U8x16 kPairs = bytes_from([](int i) { return i / 4 * 4 + i % 2 * 2 + i / 2 % 2; });
-  const U8x16 order = unit() == 2 ? kPairs : kBytes;
-
   const ptrdiff_t first = ptrdiff_t{2} * span.first * unit();
-  const uint8_t* upper = row(2 * y) + first;
-  const uint8_t* lower = row(2 * y + 1) + first;
-  for_each_step<16>(span.count * unit(), [=, out = buffer.bytes](ptrdiff_t x, int n) {
-    const Run<2> a = load_run<2>(upper + 2 * x, 2 * n);
-    const Run<2> b = load_run<2>(lower + 2 * x, 2 * n);
-    const auto mean = [=](size_t i) {
-      return (sum_pairs(shuffle(a[i], order)) + sum_pairs(shuffle(b[i], order))) >> 2;
-    };
-    store(out + x, narrow(mean(0), mean(1)));
-  });
+  halve_rows(unit(), row(2 * y) + first, row(2 * y + 1) + first, span.count, buffer.bytes);
   return buffer.bytes;
 }
 

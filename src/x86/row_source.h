@@ -14,6 +14,11 @@ struct Span {
   int count;
 };
 
+// The most outputs of an axis whose samples are sure to lie within a span of so many pixels.
+constexpr int outputs_within(int pixels, int reach, int spread) {
+  return (pixels - spread - 1) / reach + 1;
+}
+
 // Room for a span that cannot be read where it lies.
 struct RowBuffer {
   static constexpr int kSpanBytes = 3072;

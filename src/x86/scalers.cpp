@@ -3,6 +3,8 @@
 
 #include <type_traits>
 
+#include "x86/halve.h"
+
 namespace pelix {
 namespace {
 
@@ -42,14 +44,39 @@ void blend_rows(const RowPair& rows, int bytes, uint8_t* out, Blend blend) {
   });
 }
 
+// The horizontal half of the bilinear rule, on a row that is already weighted in eighths.
+template <int Unit>
+void sample_across(const uint16_t* eighths, BilinearAxis columns, uint8_t* out) {
+  for (int x = 0; x < columns.count(); ++x, out += Unit) {
+    const Tap tap = columns.tap_at(columns.position_of(x));
+    const uint16_t* left = eighths + tap.first * Unit;
+    const uint16_t* right = eighths + tap.second * Unit;
+    unroll<Unit>([=](int c) {
+      out[c] = uint8_t((tap.total * left[c] + tap.weight * (right[c] - left[c])) >> 6);
+    });
+  }
+}
+
 }  // namespace
 
 void Shrinker::start_strip(Span strip) {
-  plan_strip(strip, [](int /*index*/, Tap /*tap*/) {});
+  // A strip may end in a repeat of the last output, which only a plan can give.
+  if (can_halve_ && strip.first + strip.count <= columns_.count()) {
+    halved_ = strip;
+    rows_ = rows_from_top_;
+  } else {
+    halved_.reset();
+    plan_strip(strip, [](int /*index*/, Tap /*tap*/) {});
+  }
 }
 
 void Shrinker::scale_row(const RowSource& source, int y, uint8_t* out) {
-  const RowPair rows(source, rows_.at(y), plan_.source_span());
+  const Tap tap = rows_.at(y);
+  if (halved_) {
+    const RowPair rows(source, tap, {2 * halved_->first, 2 * halved_->count});
+    return halve_rows(source.unit(), rows.upper(), rows.lower(), halved_->count, out);
+  }
+  const RowPair rows(source, tap, plan_.source_span());
   const uint8_t* a = rows.upper();
   const uint8_t* b = rows.lower();
   if (rows.single()) {
@@ -104,6 +131,33 @@ void BilinearSampler::scale_row(const RowSource& source, int y, uint8_t* out) {
     // At most 255 * 64, so it fits 16 bits.
     return (dot_pairs(gather(a), across) * above + dot_pairs(gather(b), across) * below) >> 6;
   });
+}
+
+int LineSampler::widest_strip() const {
+  return outputs_within(RowBuffer::kSpanBytes / lower_.unit(), std::max(columns_.reach(), 1),
+                        columns_.spread());
+}
+
+// Down first, in vectors, which leaves each output two samples to weigh.
+void LineSampler::scale_row(const RowSource& source, int y, uint8_t* out) const {
+  const BilinearAxis columns = columns_.from(strip_.first, strip_.count);
+  const int origin = columns_.at(strip_.first).first;
+  const Span span = {origin, columns.at(strip_.count - 1).second + 1};
+
+  RowBuffer buffers[2];
+  const uint8_t* a = source.fetch(y, span, buffers[0]);
+  const uint8_t* b = lower_.fetch(y, span, buffers[1]);
+  uint16_t eighths[RowBuffer::kSpanBytes];
+  const U8x16 down = splat_pair(BilinearAxis::kPhases - phase_, phase_);
+  for_each_step<16>(span.count * source.unit(), [&eighths, a, b, down](ptrdiff_t x, int n) {
+    const Run<2> pairs = interleave<1>(load(a + x, n), load(b + x, n));
+    const U16x8 sums[] = {dot_pairs(pairs[0], down), dot_pairs(pairs[1], down)};
+    memcpy(eighths + x, sums, sizeof sums);
+  });
+
+  if (source.unit() == 1) return sample_across<1>(eighths, columns, out);
+  if (source.unit() == 3) return sample_across<3>(eighths, columns, out);
+  sample_across<4>(eighths, columns, out);
 }
 
 template <class RowAxis>

@@ -33,10 +33,15 @@ class PlannedScaler {
 // Every shrink is the mean of 2 x 2 samples, in which a tap of one sample counts it twice.
 class Shrinker : public PlannedScaler<ShrinkAxis, ShrinkAxis> {
  public:
-  using PlannedScaler::PlannedScaler;
+  Shrinker(const RowSource& source, ShrinkAxis columns, ShrinkAxis rows)
+      : PlannedScaler(source, columns, rows), can_halve_(columns.halves() && source.unit() <= 2) {}
 
   void start_strip(Span strip);
   void scale_row(const RowSource& source, int y, uint8_t* out);
+
+ private:
+  bool can_halve_;
+  std::optional<Span> halved_;  // the strip, if it is halved directly and has no plan
 };
 
 // Enlarges the width only.
@@ -64,6 +69,26 @@ class BilinearSampler : public PlannedScaler<BilinearAxis, BilinearAxis> {
 
  private:
   LaneTable weights_;
+};
+
+// The same rule for a single row, which would not repay a plan. It lies `phase` eighths of the way
+// from the source's row to that of `lower`.
+class LineSampler {
+ public:
+  LineSampler(const RowSource& lower, int phase, BilinearAxis columns)
+      : lower_(lower), phase_(phase), columns_(columns) {}
+
+  Size size() const { return {columns_.count(), 1}; }
+  int widest_strip() const;
+
+  void start_strip(Span strip) { strip_ = strip; }
+  void scale_row(const RowSource& source, int y, uint8_t* out) const;
+
+ private:
+  const RowSource& lower_;
+  int phase_;
+  BilinearAxis columns_;
+  Span strip_ = {};
 };
 
 // Changes the height only, so it needs no plan.

@@ -9,6 +9,7 @@ namespace {
 
 // `spare` is how many more blocks than outputs there are on each axis.
 void down_2xplus(ConstPlane src, int unit, Size spare, Size to, Plane dst) {
+  if (spare == Size{0, 0}) return halve({src, unit}, to, dst);
   shrink(BlockMeanRows(src, unit), ShrinkAxis::stepped({1, spare.width, to.width}),
          ShrinkAxis::stepped({1, spare.height, to.height}), dst);
 }
