@@ -58,7 +58,7 @@ template <int Unit>
   Run<kSide> rows;
   unroll<kSide>([&](int i) { rows[i] = Samples::read(src.row(i)); });
   unroll<std::countr_zero(unsigned{kSide})>([&](int /*round*/) {
-    const Run<kSide> before = rows;
+    const auto before = rows;  // GCC 16 crashes if the type is spelled out
     unroll<kSide / 2>([&](int i) {
       const Run<2> mixed = interleave<Samples::kLane>(before[i], before[i + kSide / 2]);
       rows[2 * i] = mixed[0];

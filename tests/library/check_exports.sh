@@ -19,8 +19,9 @@ exported=$(nm -D --defined-only "$library" | awk '{ print $3 }' | sort)
 [ "$declared" = "$exported" ] ||
   fail "declared or exported, but not both: $(printf '%s\n' "$declared" "$exported" | sort | uniq -u)"
 
+# Hardening flags add the stack guard, and checked forms of the same functions.
 imported=$(nm -D --undefined-only "$library" | sed -E 's/.* //; s/@.*//' |
-  grep -vxE 'malloc|free|memcpy|memset' || true)
+  grep -vxE 'malloc|free|memcpy|memset|__(memcpy|memset)_chk|__stack_chk_fail' || true)
 [ -z "$imported" ] || fail "imports $imported"
 
 dynamic=$(readelf -d "$library")
