@@ -1,5 +1,5 @@
 # Short names for the CMake presets. Each target first installs the packages that it lacks.
-PRESETS := release sanitize i386
+PRESETS := release sanitize i386 i386-gcc
 SOURCES := $(shell find include src tests bench examples -name '*.h' -o -name '*.c' -o -name '*.cpp')
 
 # The cases of `make bench`, as a regular expression. FILTER=pairs times all 136 conversions.
@@ -17,7 +17,7 @@ demo:
 test: $(PRESETS:%=test-%)
 
 $(PRESETS:%=test-%): test-%:
-	@scripts/require.sh build test
+	@scripts/require.sh build test $(findstring i386,$*)
 	cmake --preset $*
 	cmake --build build/$*
 	ctest --test-dir build/$* --parallel $$(nproc) --output-on-failure --no-tests=error

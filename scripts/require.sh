@@ -1,14 +1,16 @@
 #!/bin/sh
 # Makes sure that the Debian packages for some tasks are there. It installs those that are missing
-# if it may, and otherwise names them.
-# Usage: require.sh (build | test | lint)...
+# if it may, and otherwise names them. It never removes one: g++-multilib conflicts with cross
+# compilers, and that choice is the owner's.
+# Usage: require.sh (build | test | i386 | lint)...
 set -eu
 
 wanted=
 for task; do
   case $task in
     build) wanted="$wanted g++ cmake ninja-build" ;;
-    test) wanted="$wanted g++-multilib clang qemu-user googletest libbenchmark-dev pkg-config" ;;
+    test) wanted="$wanted googletest libbenchmark-dev pkg-config" ;;
+    i386) wanted="$wanted g++-multilib clang qemu-user" ;;
     lint) wanted="$wanted clang-format clang-tidy" ;;
   esac
 done
@@ -27,8 +29,8 @@ done
 
 sudo=
 [ "$(id -u)" = 0 ] || sudo="sudo -n"
-install="apt-get install -y --no-install-recommends$missing"
-if ! { $sudo apt-get update && $sudo env DEBIAN_FRONTEND=noninteractive $install; }; then
+install="apt-get install --no-install-recommends$missing"
+if ! { $sudo apt-get update && $sudo env DEBIAN_FRONTEND=noninteractive $install -y --no-remove; }; then
   echo "Packages are missing. As root, run: apt-get update && $install" >&2
   exit 1
 fi
