@@ -56,11 +56,15 @@ TEST(Stack, EveryEntryRunsIn32KibAtAnyAlignment) {
         const Frame dst(to.code, size, Spacing::dense);
         for (auto* entry : {pelix_rsz, pelix_rsz_csc}) check_entry(entry, &src, &dst);
         for (int rot = 1; rot < 4; ++rot) check_entry(pelix_rsz_rot, &src, word(rot), &dst);
-        if (from.code == pelix_fmt_nv12 && to.code == from.code) {
-          check_entry(pelix_rsz_8b_down_special, &src, &dst);
-        }
       }
     }
+  }
+
+  const Frame nv12(pelix_fmt_nv12, kSize, Spacing::dense);
+  for (const Size size : {Size{30, 16}, {16, 8}}) {
+    const Frame dst(pelix_fmt_nv12, size, Spacing::dense);
+    ASSERT_EQ(pelix_rsz_8b_down_special(&nv12, &dst), pelix_ok);
+    check_entry(pelix_rsz_8b_down_special, &nv12, &dst);
   }
 
   const Plane pixels(kSize, 4, Spacing::dense);

@@ -88,7 +88,7 @@ testing::AssertionResult yields(const Frame& expected, const Frame& dst, Call ca
 
 // Sizes around the ends of vectors, bands and tiles.
 inline std::vector<Size> awkward_sizes() {
-  return {{1, 1},  {2, 2},   {3, 5},   {7, 3},   {8, 8},   {9, 9},   {15, 16},  {16, 9},
+  return {{1, 1},  {2, 2},   {3, 5},   {5, 7},   {7, 3},   {8, 8},   {9, 9},    {15, 16}, {16, 9},
           {17, 8}, {24, 33}, {31, 10}, {32, 17}, {33, 18}, {64, 65}, {130, 97}, {263, 34}};
 }
 

@@ -64,6 +64,13 @@ TEST(Mark, IsStampedAtEachPlanesOwnStride) {
   Frame mark(pelix_fmt_yuv420, {64, 20}, Spacing::dense);
   mark.stride[2] = mark.width[0] = mark.height[0] = 0;  // not filled in
   vorn_e433890243243829403432432(&mark);
+  const Yuv yuv = yuv_planes(mark);
+  const auto colour_at = [&](int x, int y) {
+    return Triple{yuv.y.at(x, y), yuv.u.at(x / 2, y / 2), yuv.v.at(x / 2, y / 2)};
+  };
+  EXPECT_EQ(colour_at(0, 0), yuv_of(255, 255, 255));
+  EXPECT_EQ(colour_at(8, 14), yuv_of(255, 0, 0));  // the first bar
+
   for (int i = 0; i < 8; ++i) {
     const Frame frame(pelix_fmt_yuv420, {64 + 2 * i, 20 + i});
     const Frame expected = frame;

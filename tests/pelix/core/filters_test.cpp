@@ -131,8 +131,10 @@ TEST(Enhance, Saturation) {
   };
   EXPECT_EQ(pelix_vqe_cs_init(512), 0);
   EXPECT_EQ(entries(lut), (std::vector{64, 96, 128, 160, 191}));
-  EXPECT_EQ(pelix_vqe_cs_init(-7), 0);
-  EXPECT_EQ(entries(lut), (std::vector{0, 54, 128, 201, 255}));
+  for (const int gain : {0, -7}) {
+    EXPECT_EQ(pelix_vqe_cs_init(gain), 0);
+    EXPECT_EQ(entries(lut), (std::vector{0, 54, 128, 201, 255})) << gain;
+  }
 
   uint8_t mirror[256];
   color_sat_lut(mirror, -1024);

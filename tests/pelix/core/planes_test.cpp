@@ -6,7 +6,7 @@ namespace {
 
 TEST(Tiles, OffsetsMatchTheReference) {
   for (const Size plane : {Size{200, 20}, {256, 96}, {256, 128}, {700, 130}, {385, 161}}) {
-    for (int y = 0; y < plane.height; y += 5) {
+    for (int y = 0; y < plane.height; ++y) {
       for (int x = 0; x < plane.width; x += 7) {
         ASSERT_EQ(pelix_get_tile_offset(plane.width, plane.height, x, y),
                   uint32_t(tile_offset(plane, x, y)))

@@ -35,11 +35,11 @@ TEST(Copy, FramesAreCopiedWhetherStreamedOrNot) {
   }
 }
 
-TEST(Copy, KernelFor32BitPixels) {
-  const Plane src({21, 5}, 4);
-  EXPECT_TRUE(produces(src.read(), [&](const View& dst) {
-    pelix_cpy_32b(src.data, src.width, src.height, src.stride, dst.stride, dst.data);
-  }));
+TEST(Copy, KernelFor32BitPixelsTakesItsStridesExactly) {
+  const Plane src({87, 5}, 1, Spacing::dense);
+  const Plane dst({85, 5}, 1, Spacing::dense);
+  EXPECT_TRUE(writes(dst, crop(src.read(), {4 * 21, 5}),
+                     [&] { pelix_cpy_32b(src.data, 21, 5, src.stride, dst.stride, dst.data); }));
 }
 
 TEST(Rotate, EveryCodeAndSampleSize) {

@@ -88,6 +88,7 @@ TEST(Transcode, EveryInputAndTurn) {
 // At these sizes the fixed-ratio rules equal the general one, and differ from block means.
 TEST(Transcode, FixedSizes) {
   check_step(pelix_fmt_t64x32, {{1920, 1080}, {1280, 720}}, pelix_rot_90l, kGeneral);
+  check_step(pelix_fmt_nv12, {{1080, 1920}, {720, 1280}}, pelix_rot_none, kGeneral);
   check_step(pelix_fmt_nv12, {{1920, 1080}, {960, 540}}, pelix_rot_none, kGeneral);
   check_step(pelix_fmt_nv12, {{720, 1280}, {540, 960}}, pelix_rot_180, kGeneral);
   check_step(pelix_fmt_nv12, {{1100, 1922}, {540, 960}}, pelix_rot_none, kGeneral);
