@@ -9,7 +9,8 @@
  * - Source and destination must not overlap, except where a function works in place.
  * - No address, width or stride needs any alignment.
  * - Unless it says otherwise, strides count bytes and are signed (a negative one walks the rows
- *   upward), and the bytes between rows are left alone.
+ *   upward), and the bytes between rows are left alone. Where a stride is rounded down to whole
+ *   pixels, a negative one moves away from zero: unless it is whole already, it LEAVES THE PLANE.
  * - Entry points check what is listed for them, in the order listed, and write nothing when they
  *   refuse unless it says so. Converters and kernels check nothing; a size below 1 does nothing.
  * - All arithmetic is on integers. Shifts, means and divisions round down. */
@@ -45,7 +46,8 @@ typedef enum pelix_fmt {
   pelix_fmt_nv21 = 7,    /* Y, then W/2 x H/2 pairs V,U; width[1] counts pairs */
   pelix_fmt_yuv422w = 8, /* Y, then U and V of W x H/2 */
 
-  /* NV12 cut into tiles. Buffers hold whole tiles, and a tile holds its rows without gaps. */
+  /* NV12 cut into tiles. Buffers hold whole tiles, and a tile holds its rows without gaps. Those of
+   * t64x32 hold more: whole groups across, which is the width rounded up to 128 columns. */
   pelix_fmt_t64x32 = 11,  /* two planes, see pelix_get_tile_offset; width[1] counts bytes */
   pelix_fmt_t16x16 = 12,  /* 16x16 luma tiles and 16x8 chroma tiles, in raster order */
   pelix_fmt_t8x8 = 13,    /* one plane: the luma of all 16x16 macroblocks, then their chroma; each
@@ -97,7 +99,7 @@ typedef struct pelix_img {
  * ============================================================================================= */
 
 /* Converts src to the format of dst. The SOURCE's size is converted, whatever the destination's
- * says: the destination must have room for it.
+ * says: the destination must have room for it, and for chroma that is rounded up.
  *
  *   from                                to ("RGB" is all eight RGB layouts)
  *   yuv400                              rgb565 rgb888
@@ -153,7 +155,8 @@ int32_t pelix_rot(const pelix_img* src, int32_t rot, const pelix_img* dst);
  * are rounded down to even. A resize allocates one scratch block for the length of the call.
  *
  * A copy goes by the source's sizes. But on an axis where the luma's size is odd and the source's
- * chroma is exactly one larger than the destination's, that last column or row is left out.
+ * chroma is exactly one larger than the destination's, that last column or row is left out. Where
+ * the destination's is the larger, its last one stays unwritten.
  *
  * Shrinking takes one source sample for each output, and the mean of it and the next wherever the
  * ratio's remainder carries. A whole ratio takes the mean of the first two samples of each cell,
@@ -228,7 +231,8 @@ int32_t pelix_txc_rsz_720p_qhd(const pelix_img* src, const pelix_img* dst);   /*
 int32_t pelix_txc_rsz_1080p_qhd(const pelix_img* src, const pelix_img* dst);  /* 2:1, 960x540 */
 
 /* Deblocks, in place, each of planes 0 to 2 whose address is not null; see pelix_dbf8x8. The format
- * is not read: EVERY plane is taken for width[i] x height[i] planar bytes, nv12 chroma too.
+ * is not read: EVERY plane is taken for width[i] x height[i] planar bytes, nv12 chroma too. The
+ * strength is NOT capped at 12 here.
  *
  * -1: strength outside 0..15. */
 int32_t pelix_dbf8x8_yuv(const pelix_img* img, uint32_t strength);
@@ -411,7 +415,8 @@ pelix_plane_kernel pelix_csc_1x2_to_1x1, pelix_csc_1x2_to_1x1_rot_90l, pelix_csc
     pelix_csc_1x1_to_1x2;
 
 /* Those kernels by pelix_rot_code; slots 3 to 5 of the last table are null. The entry points go
- * through the tables, so a caller may replace a kernel, or empty a slot to have it refused. */
+ * through the tables, so a caller may replace a kernel, or empty a slot to have it refused. In a
+ * program built without PIE, the library's function pointers do not compare equal to &function. */
 extern pelix_plane_fn pelix_tbl_fn_rot_8b[6], pelix_tbl_fn_rot_16b[6], pelix_tbl_fn_rot_24b[6];
 extern pelix_plane_fn pelix_tbl_fn_csc_1x2_to_1x1_rot[6];
 
@@ -431,7 +436,8 @@ void pelix_csc_8b8b_pck(const uint8_t* src_a, const uint8_t* src_b, int32_t pair
 
 /* The offset of byte (x, y) in a t64x32 plane of width x height bytes. Tiles of 64 x 32 bytes form
  * groups of 2 x 2, (width + 127) / 128 to a row. Even groups store their upper two tiles first,
- * odd groups their lower two. A last tile row without a partner runs plainly left to right. */
+ * odd groups their lower two. A last tile row without a partner runs plainly left to right.
+ * Offsets wrap at 4 GiB, here and wherever such a plane is read or written. */
 uint32_t pelix_get_tile_offset(int32_t width, int32_t height, int32_t x, int32_t y);
 
 /* Between tiles and rows; width counts the bytes of a tiled row. */
@@ -479,7 +485,8 @@ void color_sat(const uint8_t table[256], int32_t n, const uint8_t* in_a, const u
                uint8_t* out_a, uint8_t* out_b);
 
 /* A table for color_sat, zero until pelix_vqe_cs_init fills it, which it does without a lock. The
- * gain is below 32768, and one below 1 means 1180. It returns 0. */
+ * gain is below 32768, and one below 1 means 1180. It returns 0. A program's own global named lut
+ * REPLACES this one, even without this header, and pelix_vqe_cs_init writes 256 bytes over it. */
 extern uint8_t lut[256];
 int32_t pelix_vqe_cs_init(int32_t gain);
 

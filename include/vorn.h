@@ -201,7 +201,8 @@ vorn_arecon_kernel vorn_arecon_pck_16_11, vorn_arecon_pck_16_12, vorn_arecon_pck
 /* These two WRITE NOTHING and return 0. */
 vorn_arecon_kernel vorn_arecon_unpck_16_12, vorn_arecon_unpck_16_21;
 
-/* The 16-bit kernels in the order 11, 12, 21, 22. A caller may replace a slot. */
+/* The 16-bit kernels in the order 11, 12, 21, 22. A caller may replace a slot. In a program built
+ * without PIE, the library's function pointers do not compare equal to &function. */
 extern vorn_arecon_fn vorn_arecon_pck_16[4], vorn_arecon_unpck_16[4];
 
 /* A pck kernel if dir is 1, else an unpck kernel: from the tables for 16 bits and one or two
